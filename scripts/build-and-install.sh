@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release plug-ins (VST3 and VST2) and installs them for this user:
+# ~/.vst3/Quelto.vst3 and ~/.vst/Quelto.so.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+build_dir=build/release
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELTO_LTO=ON -DQUELTO_TESTS=OFF
+cmake --build "$build_dir" --target Quelto_VST3 Quelto_VST
+
+artefacts="$build_dir/plugin/Quelto_artefacts/Release"
+mkdir -p "$HOME/.vst3" "$HOME/.vst"
+rm -rf "$HOME/.vst3/Quelto.vst3"
+cp -R "$artefacts/VST3/Quelto.vst3" "$HOME/.vst3/"
+cp "$artefacts/VST/Quelto.so" "$HOME/.vst/Quelto.so"
+
+echo "Installed $HOME/.vst3/Quelto.vst3 and $HOME/.vst/Quelto.so"

@@ -1,0 +1,147 @@
+// A minimal VST 2.4 host on the fst interface: loads the built plug-in with dlopen, asks it what a host
+// asks and runs one block through processReplacing.
+#include <pluginterfaces/fst/fst.h>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ExpectedParameters.h"
+
+namespace
+{
+    std::string pluginPath;
+
+    VstIntPtr hostCallback (AEffect*, int opcode, int, VstIntPtr, void*, float)
+    {
+        if (opcode == audioMasterVersion)
+            return 2400;
+        return 0;
+    }
+
+    constexpr VstInt32 fourCharCode (const char code[5])
+    {
+        return (VstInt32) (((unsigned) code[0] << 24) | ((unsigned) code[1] << 16) | ((unsigned) code[2] << 8) | (unsigned) code[3]);
+    }
+
+    class Vst2HostTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            library = dlopen (pluginPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+            ASSERT_NE (library, nullptr) << dlerror();
+
+            using EntryPoint = AEffect* (*) (audioMasterCallback);
+            auto entry = reinterpret_cast<EntryPoint> (dlsym (library, "VSTPluginMain"));
+            ASSERT_NE (entry, nullptr);
+
+            effect = entry (hostCallback);
+            ASSERT_NE (effect, nullptr);
+            dispatch (effOpen);
+        }
+
+        void TearDown() override
+        {
+            if (effect != nullptr)
+                dispatch (effClose);
+            // The plug-in's message thread may still be winding down; the library stays loaded.
+        }
+
+        VstIntPtr dispatch (int opcode, int index = 0, VstIntPtr value = 0, void* ptr = nullptr, float opt = 0.0f)
+        {
+            return effect->dispatcher (effect, opcode, index, value, ptr, opt);
+        }
+
+        std::string dispatchString (int opcode, int index = 0)
+        {
+            char text[256] = {};
+            dispatch (opcode, index, 0, text);
+            return text;
+        }
+
+        void* library = nullptr;
+        AEffect* effect = nullptr;
+    };
+}
+
+TEST_F (Vst2HostTest, IdentifiesItselfAsQueltoByOrvaneSoundLabs)
+{
+    EXPECT_EQ (effect->magic, fourCharCode ("VstP"));
+    EXPECT_EQ (effect->uniqueID, fourCharCode ("L7bl"));
+    EXPECT_EQ (effect->version, QUELTO_EXPECTED_VERSION_HEX);
+    EXPECT_EQ (dispatchString (effGetEffectName), "Quelto");
+    EXPECT_EQ (dispatchString (effGetVendorString), "Orvane Sound Labs");
+    EXPECT_EQ (dispatch (effGetVendorVersion), QUELTO_EXPECTED_VERSION_HEX);
+    EXPECT_EQ (dispatch (effGetVstVersion), 2400);
+    EXPECT_EQ (dispatch (effGetPlugCategory), kPlugCategEffect);
+}
+
+TEST_F (Vst2HostTest, IsAStereoEffectWithoutMidiOrLatency)
+{
+    EXPECT_EQ (effect->numInputs, 2);
+    EXPECT_EQ (effect->numOutputs, 2);
+    EXPECT_EQ (effect->numPrograms, 1);
+    EXPECT_EQ (effect->initialDelay, 0);
+    EXPECT_NE (effect->flags & effFlagsCanReplacing, 0);
+    EXPECT_NE (effect->flags & effFlagsProgramChunks, 0);
+    EXPECT_EQ (effect->flags & effFlagsIsSynth, 0);
+    EXPECT_NE (dispatch (effCanDo, 0, 0, (void*) "receiveVstMidiEvent"), 1);
+    EXPECT_NE (dispatch (effCanDo, 0, 0, (void*) "sendVstMidiEvent"), 1);
+}
+
+TEST_F (Vst2HostTest, ListsTheElevenParametersInOrder)
+{
+    ASSERT_EQ (effect->numParams, 11);
+    for (int i = 0; i < 11; ++i)
+    {
+        // VST2 parameter names are short; the host sees at least the start of each.
+        const auto name = dispatchString (effGetParamName, i);
+        EXPECT_FALSE (name.empty()) << i;
+        EXPECT_EQ (std::string (expectedParameterNames[i]).rfind (name, 0), 0u) << i << ": " << name;
+    }
+}
+
+TEST_F (Vst2HostTest, ProcessesABlock)
+{
+    constexpr int numSamples = 512;
+    dispatch (effSetSampleRate, 0, 0, nullptr, 48000.0f);
+    dispatch (effSetBlockSize, 0, numSamples);
+    dispatch (effMainsChanged, 0, 1);
+
+    std::vector<float> left (numSamples), right (numSamples), outLeft (numSamples), outRight (numSamples);
+    for (int i = 0; i < numSamples; ++i)
+        left[(size_t) i] = right[(size_t) i] = 0.5f * std::sin (0.05f * (float) i);
+
+    float* inputs[] = { left.data(), right.data() };
+    float* outputs[] = { outLeft.data(), outRight.data() };
+    effect->processReplacing (effect, inputs, outputs, numSamples);
+
+    bool changed = false;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        ASSERT_TRUE (std::isfinite (outLeft[(size_t) i]) && std::isfinite (outRight[(size_t) i]));
+        changed = changed || outLeft[(size_t) i] != left[(size_t) i];
+    }
+    EXPECT_TRUE (changed);
+    EXPECT_LT (std::abs (outLeft[10]), std::abs (left[10]));
+
+    dispatch (effMainsChanged, 0, 0);
+}
+
+int main (int argc, char** argv)
+{
+    ::testing::InitGoogleTest (&argc, argv);
+    if (argc < 2)
+    {
+        std::fprintf (stderr, "usage: %s <path to Quelto.so>\n", argv[0]);
+        return 2;
+    }
+    pluginPath = argv[1];
+    return RUN_ALL_TESTS();
+}

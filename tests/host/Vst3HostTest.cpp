@@ -1,0 +1,100 @@
+#include "ExpectedParameters.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_events/juce_events.h>
+
+#include <cmath>
+
+namespace
+{
+    juce::String bundlePath;
+
+    class Vst3HostTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            juce::OwnedArray<juce::PluginDescription> found;
+            format.findAllTypesForFile (found, bundlePath);
+            ASSERT_EQ (found.size(), 1) << bundlePath;
+            description = *found[0];
+
+            juce::String error;
+            instance = format.createInstanceFromDescription (description, 48000.0, 512, error);
+            ASSERT_NE (instance, nullptr) << error;
+        }
+
+        juce::VST3PluginFormat format;
+        juce::PluginDescription description;
+        std::unique_ptr<juce::AudioPluginInstance> instance;
+    };
+}
+
+TEST_F (Vst3HostTest, DescribesAnEffectFromOrvaneSoundLabs)
+{
+    EXPECT_EQ (description.name, "Quelto");
+    EXPECT_EQ (description.manufacturerName, "Orvane Sound Labs");
+    EXPECT_EQ (description.version, QUELTO_EXPECTED_VERSION);
+    EXPECT_EQ (description.pluginFormatName, "VST3");
+    EXPECT_FALSE (description.isInstrument);
+    EXPECT_EQ (description.category, "Fx|Distortion|Modulation");
+    EXPECT_EQ (description.numInputChannels, 2);
+    EXPECT_EQ (description.numOutputChannels, 2);
+
+    EXPECT_FALSE (instance->acceptsMidi());
+    EXPECT_FALSE (instance->producesMidi());
+    EXPECT_TRUE (instance->hasEditor());
+}
+
+TEST_F (Vst3HostTest, ListsTheElevenParametersInOrder)
+{
+    const auto& parameters = instance->getParameters();
+    // The VST3 wrapper adds its own bypass parameter after the plug-in's.
+    ASSERT_GE (parameters.size(), 11);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ (parameters[i]->getName (64), expectedParameterNames[i]) << i;
+}
+
+TEST_F (Vst3HostTest, ProcessesABlockWithoutLatency)
+{
+    instance->setPlayConfigDetails (2, 2, 48000.0, 512);
+    instance->prepareToPlay (48000.0, 512);
+    EXPECT_EQ (instance->getLatencySamples(), 0);
+
+    juce::AudioBuffer<float> buffer (2, 512);
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < 512; ++i)
+            buffer.setSample (channel, i, 0.5f * std::sin (0.05f * (float) i));
+
+    const juce::AudioBuffer<float> input (buffer);
+    juce::MidiBuffer midi;
+    instance->processBlock (buffer, midi);
+
+    bool changed = false;
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < 512; ++i)
+        {
+            ASSERT_TRUE (std::isfinite (buffer.getSample (channel, i)));
+            changed = changed || buffer.getSample (channel, i) != input.getSample (channel, i);
+        }
+    EXPECT_TRUE (changed);
+    // A fresh instance fades in from silence.
+    EXPECT_LT (std::abs (buffer.getSample (0, 10)), std::abs (input.getSample (0, 10)));
+
+    instance->releaseResources();
+}
+
+int main (int argc, char** argv)
+{
+    ::testing::InitGoogleTest (&argc, argv);
+    if (argc < 2)
+    {
+        std::fprintf (stderr, "usage: %s <path to Quelto.vst3>\n", argv[0]);
+        return 2;
+    }
+    bundlePath = juce::CharPointer_UTF8 (argv[1]);
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,99 @@
+#include "tests/support/ProcessorFixture.h"
+
+#include <cmath>
+
+namespace
+{
+    // The chain with both effect stages off: what is left is the copy, the mix and the gain.
+    class ProcessingChainTest : public ProcessorFixture
+    {
+    protected:
+        void SetUp() override
+        {
+            ProcessorFixture::SetUp();
+            setParameter (ParameterIds::distorsionBoton, 0.0f);
+            setParameter (ParameterIds::lfoboton, 0.0f);
+        }
+
+        // Runs enough blocks of a constant for every glide to settle, and returns the last sample. The float
+        // glide stalls a few hundred ulps short of its target, where 0.002 of the distance rounds away.
+        float settle (float input, int channel = 0)
+        {
+            juce::AudioBuffer<float> last;
+            for (int block = 0; block < 40; ++block)
+                last = processConstant (input, defaultBlockSize);
+            return last.getSample (channel, defaultBlockSize - 1);
+        }
+    };
+}
+
+TEST_F (ProcessingChainTest, FirstBlockFadesInFromSilence)
+{
+    const auto output = processConstant (1.0f, 1000);
+
+    // A fresh instance's gain starts at 0 and closes 0.002 of the distance per sample.
+    for (int k : { 1, 2, 500, 1000 })
+    {
+        const auto expected = 1.0 - std::pow (0.998, k);
+        for (int channel = 0; channel < 2; ++channel)
+            EXPECT_NEAR (output.getSample (channel, k - 1), expected, 1.0e-5) << "sample " << k;
+    }
+
+    EXPECT_EQ (output.getSample (0, 0), static_cast<float> (0.002 * 1.0f));
+}
+
+TEST_F (ProcessingChainTest, SettledGainFollowsTheDecibelValue)
+{
+    const std::pair<float, double> cases[] = { { 0.0f, 1.0 }, { -60.0f, 0.001 }, { 24.0f, 15.848932 }, { -6.0f, 0.501187 } };
+
+    for (const auto& [decibels, linear] : cases)
+    {
+        setParameter (ParameterIds::volumen, decibels);
+        EXPECT_NEAR (settle (0.5f), 0.5 * linear, 0.5 * linear * 5.0e-5) << decibels << " dB";
+    }
+}
+
+TEST_F (ProcessingChainTest, GainChangeGlidesInsteadOfJumping)
+{
+    settle (1.0f);
+    setParameter (ParameterIds::volumen, -60.0f);
+
+    const auto output = processConstant (1.0f, 500);
+
+    // One step of 0.002 toward 0.001 from 1.
+    EXPECT_NEAR (output.getSample (0, 0), 1.0 - 0.002 * (1.0 - 0.001), 2.0e-5);
+    EXPECT_NEAR (output.getSample (0, 499), 0.001 + 0.999 * std::pow (0.998, 500), 1.0e-5);
+}
+
+TEST_F (ProcessingChainTest, WithoutEffectsTheMixLeavesTheSignalAlone)
+{
+    for (float mix : { 0.0f, 37.5f, 100.0f })
+    {
+        setParameter (ParameterIds::drywet, mix);
+        EXPECT_NEAR (settle (0.3f), 0.3f, 0.3f * 5.0e-5f) << mix;
+    }
+}
+
+TEST_F (ProcessingChainTest, EmptyBlockLeavesEveryGlideAlone)
+{
+    processConstant (1.0f, 100);
+    const auto gain = processor->getGainStage (0)->getSmoothedGain();
+    const auto mix = processor->getDryWetMixer (0)->getSmoothedMix();
+
+    juce::AudioBuffer<float> empty (2, 0);
+    process (empty);
+
+    EXPECT_EQ (processor->getGainStage (0)->getSmoothedGain(), gain);
+    EXPECT_EQ (processor->getDryWetMixer (0)->getSmoothedMix(), mix);
+}
+
+TEST_F (ProcessingChainTest, ChannelsGlideIndependently)
+{
+    juce::AudioBuffer<float> buffer (2, 300);
+    buffer.clear();
+    juce::FloatVectorOperations::fill (buffer.getWritePointer (0), 1.0f, 300);
+    process (buffer);
+
+    EXPECT_FLOAT_EQ (buffer.getSample (1, 299), 0.0f);
+    EXPECT_FLOAT_EQ (processor->getGainStage (0)->getSmoothedGain(), processor->getGainStage (1)->getSmoothedGain());
+}

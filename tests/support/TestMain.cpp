@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdlib>
+
+#if QUELTO_TESTS_WITH_DISPLAY
+ #include <X11/Xlib.h>
+#endif
+
+namespace
+{
+    // Every processor made in a test touches the preset folder under the user's Documents: point HOME at a
+    // fresh folder so that no test reads or writes the real one.
+    juce::File makeTemporaryHome()
+    {
+        auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                        .getNonexistentChildFile ("quelto-test-home", {}, false);
+        home.createDirectory();
+        setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+        unsetenv ("XDG_CONFIG_HOME");
+        return home;
+    }
+}
+
+int main (int argc, char** argv)
+{
+    ::testing::InitGoogleTest (&argc, argv);
+
+    const auto home = makeTemporaryHome();
+
+   #if QUELTO_TESTS_WITH_DISPLAY
+    // Without a window manager, Xvfb answers some of JUCE's window requests with errors; Xlib's default
+    // handler would end the process.
+    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+   #endif
+
+    int result = 0;
+    {
+        juce::ScopedJuceInitialiser_GUI juce;
+        result = RUN_ALL_TESTS();
+    }
+
+    home.deleteRecursively();
+    return result;
+}
