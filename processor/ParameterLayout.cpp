@@ -34,8 +34,8 @@ juce::AudioProcessorValueTreeState::ParameterLayout OndariAudioProcessor::create
     parameters.push_back (makeFloat (id::velocidad, "Velocidad", 0.1f, 20.0f, 2.0f));
     parameters.push_back (makeFloat (id::drywet, "DryWet", 0.0f, 100.0f, 50.0f));
     parameters.push_back (makeChoice (id::tipodistorsion, "TipoDistorsion",
-                                      { juce::CharPointer_UTF8 ("Met\xc3\xa1lica"),
-                                        juce::CharPointer_UTF8 ("Desgaste anal\xc3\xb3gico"),
+                                      { juce::String (juce::CharPointer_UTF8 ("Met\xc3\xa1lica")),
+                                        juce::String (juce::CharPointer_UTF8 ("Desgaste anal\xc3\xb3gico")),
                                         "Saturado",
                                         "Cambio de juego" }, 0));
     parameters.push_back (makeChoice (id::tipolfo, "TipoLFO",

@@ -78,10 +78,23 @@ TEST_F (ParameterLayoutTest, FloatsAreLinearWithHundredthSteps)
     EXPECT_FLOAT_EQ (rawValue ("volumen"), 24.0f);
 }
 
+TEST_F (ParameterLayoutTest, AccentedChoiceTextsAreDecodedAsUtf8)
+{
+    auto* parameter = dynamic_cast<juce::AudioParameterChoice*> (processor->parameterTree.getParameter ("tipodistorsion"));
+    ASSERT_NE (parameter, nullptr);
+
+    // Read byte by byte, "Metálica" would be nine characters with a stray "Ã".
+    EXPECT_EQ (parameter->choices[0].length(), 8);
+    EXPECT_EQ (parameter->choices[0][3], (juce::juce_wchar) 0xe1);
+    EXPECT_EQ (parameter->choices[1].length(), 18);
+    EXPECT_EQ (parameter->choices[1][13], (juce::juce_wchar) 0xf3);
+}
+
 TEST_F (ParameterLayoutTest, ChoicesKeepTheirTextsInEveryLanguage)
 {
     const std::pair<const char*, juce::StringArray> choices[] = {
-        { "tipodistorsion", { juce::CharPointer_UTF8 ("Met\xc3\xa1lica"), juce::CharPointer_UTF8 ("Desgaste anal\xc3\xb3gico"),
+        { "tipodistorsion", { juce::String (juce::CharPointer_UTF8 ("Met\xc3\xa1lica")),
+                              juce::String (juce::CharPointer_UTF8 ("Desgaste anal\xc3\xb3gico")),
                               "Saturado", "Cambio de juego" } },
         { "tipolfo", { "Sinusoidal", "Cuadrada", "Diente de Sierra", "Triangular", "Rayado", "No tan loco" } },
         { "size", { "70%", "100%", "130%", "150%", "200%" } },
