@@ -4,21 +4,38 @@
 
 namespace
 {
-    // One typeface for the three fonts, built the first time a font asks for it. Registering it from memory
-    // makes the family available without installing the file.
-    juce::Typeface::Ptr compiledInTypeface()
+    struct StyleFonts
     {
-        static const juce::Typeface::Ptr typeface
-            = juce::Typeface::createSystemTypefaceFor (BinaryData::RedHat_ttf, (size_t) BinaryData::RedHat_ttfSize);
-        return typeface;
-    }
+        StyleFonts()
+            : typeface (juce::Typeface::createSystemTypefaceFor (BinaryData::RedHat_ttf, (size_t) BinaryData::RedHat_ttfSize)),
+              height14 (juce::Font (typeface).withHeight (14.0f)),
+              height20 (juce::Font (typeface).withHeight (20.0f)),
+              height30 (juce::Font (typeface).withHeight (30.0f))
+        {
+        }
 
-    juce::Font makeStyleFont (float height)
+        // Registering the typeface from memory makes the family available without installing the file.
+        juce::Typeface::Ptr typeface;
+        juce::Font height14, height20, height30;
+    };
+
+    const StyleFonts& styleFonts()
     {
-        return juce::Font (compiledInTypeface()).withHeight (height);
+        static const StyleFonts fonts;
+        return fonts;
     }
 }
 
-const juce::Font font14 = makeStyleFont (14.0f);
-const juce::Font font20 = makeStyleFont (20.0f);
-const juce::Font font30 = makeStyleFont (30.0f);
+const juce::Font& StyleFont::get() const
+{
+    const auto& fonts = styleFonts();
+
+    switch (size)
+    {
+        case Size::height20: return fonts.height20;
+        case Size::height30: return fonts.height30;
+        case Size::height14: break;
+    }
+
+    return fonts.height14;
+}
