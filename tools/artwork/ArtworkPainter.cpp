@@ -521,9 +521,10 @@ juce::Image ArtworkPainter::wave (int shape) const
         juce::Graphics::ScopedSaveState state (g);
         g.reduceClipRegion (area);
         g.setColour (lightBlue.withAlpha (0.5f));
-        // Whole-pixel stripes, wide enough to stay even when the picture is drawn at a tenth of its size.
-        for (int x = (int) left; x < (int) right; x += 40)
-            g.fillRect (x, 0, 18, height);
+        // A pitch of 43 pixels lands on whole screen pixels at the 100 % and 200 % zooms (5 and 10 pixels),
+        // so the stripes stay even there instead of beating against the screen's grid.
+        for (int x = (int) left; x < (int) right; x += 43)
+            g.fillRect (x, 0, 17, height);
     }
 
     const juce::PathStrokeType stroke (18.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
