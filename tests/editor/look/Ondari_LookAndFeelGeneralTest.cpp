@@ -33,6 +33,11 @@ namespace
         int expectedFrame;
     };
 
+    void PrintTo (const KnobCase& c, std::ostream* os)
+    {
+        *os << "position " << c.position << ", frame " << c.expectedFrame;
+    }
+
     class KnobFrameTest : public ::testing::TestWithParam<KnobCase> {};
 }
 
@@ -59,7 +64,9 @@ TEST_P (KnobFrameTest, PositionPicksTheFrameRoundedUp)
 
 INSTANTIATE_TEST_SUITE_P (Positions, KnobFrameTest,
                           ::testing::Values (KnobCase { 0.0f, 0 }, KnobCase { 0.001f, 1 }, KnobCase { 0.5f, 63 },
-                                             KnobCase { 1.0f, 126 }));
+                                             KnobCase { 1.0f, 126 }),
+                          [] (const ::testing::TestParamInfo<KnobCase>& caseInfo)
+                          { return "frame" + std::to_string (caseInfo.param.expectedFrame); });
 
 TEST (Ondari_LookAndFeelGeneral, KnobFillsTheCentredSquareOfItsBounds)
 {
