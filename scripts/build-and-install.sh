@@ -14,6 +14,10 @@ artefacts="$build_dir/plugin/Quelto_artefacts/Release"
 mkdir -p "$HOME/.vst3" "$HOME/.vst"
 rm -rf "$HOME/.vst3/Quelto.vst3"
 cp -R "$artefacts/VST3/Quelto.vst3" "$HOME/.vst3/"
+# The typeface compiled into the plug-in travels with its licence.
+mkdir -p "$HOME/.vst3/Quelto.vst3/Contents/Resources"
+cp node_modules/@expo-google-fonts/red-hat-display/LICENSE_FONT \
+   "$HOME/.vst3/Quelto.vst3/Contents/Resources/RedHatDisplay-OFL.txt"
 cp "$artefacts/VST/Quelto.so" "$HOME/.vst/Quelto.so"
 
 echo "Installed $HOME/.vst3/Quelto.vst3 and $HOME/.vst/Quelto.so"
