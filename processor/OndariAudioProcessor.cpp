@@ -168,10 +168,7 @@ void OndariAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void OndariAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (data == nullptr)
-        return;
-
-    const auto document = getXmlFromBinary (data, sizeInBytes);
+    const auto document = PresetManager::parseStateBlob (data, sizeInBytes);
 
     if (document == nullptr)
         return;

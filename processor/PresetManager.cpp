@@ -28,6 +28,41 @@ namespace
         return nullptr;
     }
 
+    // The framework's number reader overflows an int on an exponent of ten or more digits. Beyond four
+    // digits every exponent gives the same result (infinity or zero), so a longer one is cut to 9999.
+    double readNumber (const juce::String& attributeText)
+    {
+        const auto text = attributeText.trimStart();
+        const auto length = text.length();
+        auto isDigit = [&text] (int i) { return juce::CharacterFunctions::isDigit (text[i]); };
+        int i = 0;
+
+        if (i < length && (text[i] == '-' || text[i] == '+'))
+            ++i;
+
+        for (bool pointFound = false; i < length && (isDigit (i) || (text[i] == '.' && ! pointFound)); ++i)
+            pointFound = pointFound || text[i] == '.';
+
+        if (i < length && (text[i] == 'e' || text[i] == 'E'))
+        {
+            if (++i < length && (text[i] == '-' || text[i] == '+'))
+                ++i;
+
+            while (i < length && text[i] == '0')
+                ++i;
+
+            const auto firstDigit = i;
+
+            while (i < length && isDigit (i))
+                ++i;
+
+            if (i - firstDigit > 4)
+                return (text.substring (0, firstDigit) + "9999" + text.substring (i)).getDoubleValue();
+        }
+
+        return text.getDoubleValue();
+    }
+
     // Out-of-range or non-numeric values from a document must not reach a parameter: a switch would keep
     // them as they are and write them back into the next state.
     float toNormalisedValue (double value)
@@ -110,7 +145,7 @@ bool PresetManager::loadPreset (int index)
         return false;
 
     // Checked before anything changes, so that a later Save never overwrites a file that did not load.
-    if (juce::AudioProcessor::getXmlFromBinary (data.getData(), (int) data.getSize()) == nullptr)
+    if (parseStateBlob (data.getData(), (int) data.getSize()) == nullptr)
         return false;
 
     currentFile = file;
@@ -203,7 +238,7 @@ void PresetManager::readState (juce::XmlElement* element)
     for (int i = 0; i < element->getNumAttributes(); ++i)
     {
         const auto& attributeName = element->getAttributeName (i);
-        const auto value = toNormalisedValue (element->getDoubleAttribute (attributeName));
+        const auto value = toNormalisedValue (readNumber (element->getStringAttribute (attributeName)));
 
         for (auto* parameter : parameters)
         {
@@ -218,6 +253,21 @@ void PresetManager::readState (juce::XmlElement* element)
     }
 }
 
+std::unique_ptr<juce::XmlElement> PresetManager::parseStateBlob (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= 8)
+        return {};
+
+    const auto* bytes = static_cast<const char*> (data);
+    const auto count = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
+
+    // The same text the reader takes: the bytes present up to the count, ending early at a zero byte.
+    if (count > 0 && ! juce::CharPointer_UTF8::isValidString (bytes + 8, juce::jmin (count, sizeInBytes - 8)))
+        return {};
+
+    return juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
+}
+
 // replaceWithData and appendData report success even when a buffered write is refused at flush, so the
 // bytes go to a temporary file first, are checked, and only then moved over the target in one rename.
 bool PresetManager::replaceFileContent (const juce::File& target, const juce::MemoryBlock& data)
@@ -228,8 +278,7 @@ bool PresetManager::replaceFileContent (const juce::File& target, const juce::Me
         return false;
 
     // Hidden and without the preset extension, so that no listing shows a half-written preset.
-    const auto temporaryName = ".quelto-save-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt())
-                               + ".tmp";
+    const auto temporaryName = ".quelto-save-" + juce::Uuid().toString() + ".tmp";
     const juce::TemporaryFile temporary (target, folder.getChildFile (temporaryName));
 
     {

@@ -35,6 +35,10 @@ public:
     void writeState (juce::XmlElement* presetElement);
     void readState (juce::XmlElement* element);
 
+    // The document of a state blob, or nothing when the data holds none. Text that is not valid UTF-8 holds
+    // none: the framework's parser would read past its end.
+    static std::unique_ptr<juce::XmlElement> parseStateBlob (const void* data, int sizeInBytes);
+
     // Held by the processor's state restore so that a whole document is read as one step.
     const juce::CriticalSection& getLock() const noexcept { return lock; }
 

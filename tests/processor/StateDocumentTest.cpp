@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace
@@ -25,14 +26,19 @@ namespace
                                                ParameterIds::size };
 
     // The framework's blob around a document text, with the count of the bytes that follow.
-    juce::MemoryBlock blobFromText (const juce::String& text)
+    juce::MemoryBlock blobFromBytes (const std::string& text)
     {
         juce::MemoryOutputStream out;
         out.write ("VC2!", 4);
-        out.writeInt ((int) text.getNumBytesAsUTF8());
-        out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        out.writeInt ((int) text.size());
+        out.write (text.data(), text.size());
         out.writeByte (0);
         return out.getMemoryBlock();
+    }
+
+    juce::MemoryBlock blobFromText (const juce::String& text)
+    {
+        return blobFromBytes (text.toStdString());
     }
 
     juce::MemoryBlock blobFromDocument (const juce::String& rootContent)
@@ -205,6 +211,7 @@ TEST_F (StateDocumentTest, DataThatYieldsNoDocumentChangesNothing)
     changeEverything();
     const auto before = state();
     const auto valid = blobFromText (defaultStateText);
+    const auto offsetOfName = std::string (static_cast<const char*> (valid.getData()), valid.getSize()).find ("Init");
 
     auto withByte = [&valid] (size_t offset, unsigned char byte)
     {
@@ -223,6 +230,9 @@ TEST_F (StateDocumentTest, DataThatYieldsNoDocumentChangesNothing)
         { "not XML", blobFromText ("this is no document") },
         { "unclosed root", blobFromText ("<Quelto_StateInfo><Quelto_Preset/>") },
         { "zero byte inside", withByte (120, 0) },
+        // Not UTF-8: the framework's parser would run past the end of the text.
+        { "broken UTF-8 in a name", withByte (offsetOfName + 1, 0xc3) },
+        { "lead byte at the end", blobFromBytes (std::string (defaultStateText) + "\xf0") },
     };
 
     for (const auto& [label, data] : cases)
@@ -274,7 +284,9 @@ TEST_F (StateDocumentTest, OutOfRangeAndNonNumericValuesEndWithinTheRange)
 {
     struct Case { const char* text; float expected; };
     const Case cases[] { { "5", 1.0f }, { "-3", 0.0f }, { "1e400", 1.0f }, { "-1e400", 0.0f },
-                         { "abc", 0.0f }, { "nan", 0.0f }, { "", 0.0f }, { "0.25xyz", 0.25f } };
+                         { "abc", 0.0f }, { "nan", 0.0f }, { "", 0.0f }, { "0.25xyz", 0.25f },
+                         { " 0.5", 0.5f }, { "2.5e-1", 0.25f }, { "1e3000000000", 1.0f }, { "1e-3000000000", 0.0f },
+                         { "-1e3000000000", 0.0f }, { "0.5e000000000000", 0.5f } };
 
     for (const auto& c : cases)
     {
@@ -335,7 +347,7 @@ TEST_F (StateDocumentTest, RandomBytesNeverCrashAndChangeNothingUnlessTheyParse)
         const auto beforeName = presets().getCurrentPresetName();
         processor->setStateInformation (data.getData(), (int) data.getSize());
 
-        if (juce::AudioProcessor::getXmlFromBinary (data.getData(), (int) data.getSize()) == nullptr)
+        if (PresetManager::parseStateBlob (data.getData(), (int) data.getSize()) == nullptr)
         {
             ASSERT_EQ (state(), before) << "case " << i;
             ASSERT_EQ (presets().getCurrentPresetName(), beforeName) << "case " << i;
