@@ -102,6 +102,14 @@ void PresetManager::rescanPresets()
         presetFiles.add (entry.getFile());
 }
 
+juce::String PresetManager::presetNameOf (const juce::File& file)
+{
+    // The framework keeps a leading dot as part of the name, so a file called only ".qto" would be listed as
+    // ".qto"; it has no name of its own.
+    const auto name = file.getFileNameWithoutExtension();
+    return name == file.getFileName() ? juce::String() : name;
+}
+
 int PresetManager::getNumPresets() const
 {
     const juce::ScopedLock scopedLock (lock);
@@ -115,7 +123,7 @@ juce::String PresetManager::getPresetName (int index) const
     if (! juce::isPositiveAndBelow (index, presetFiles.size()))
         return {};
 
-    return presetFiles.getReference (index).getFileNameWithoutExtension();
+    return presetNameOf (presetFiles.getReference (index));
 }
 
 juce::String PresetManager::getCurrentPresetName() const
@@ -150,7 +158,7 @@ bool PresetManager::loadPreset (int index)
 
     currentFile = file;
     filePreset = true;
-    currentName = file.getFileNameWithoutExtension();
+    currentName = presetNameOf (file);
     processor.setStateInformation (data.getData(), (int) data.getSize());
     return true;
 }

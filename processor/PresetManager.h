@@ -50,6 +50,7 @@ public:
     juce::AudioProcessor& processor;
 
 private:
+    static juce::String presetNameOf (const juce::File& file);
     static bool replaceFileContent (const juce::File& target, const juce::MemoryBlock& data);
 
     juce::CriticalSection lock;

@@ -298,11 +298,14 @@ TEST_F (PresetManagerTest, ListingTakesPresetFilesDirectlyInTheFolderOnly)
     // The framework matches the wildcard without regard to case here as well.
     folder.getChildFile ("Upper.QTO").create();
     folder.getChildFile ("a.b.qto").create();
+    // Listed, but named by nothing but the extension: its name is empty.
+    folder.getChildFile (".qto").create();
 
     // Files added from outside show only after the next scan.
     EXPECT_EQ (presets().getNumPresets(), 1);
     presets().rescanPresets();
-    EXPECT_EQ (listedNames(), ".hidden|Kept|Upper|a.b");
+    EXPECT_EQ (presets().getNumPresets(), 5);
+    EXPECT_EQ (listedNames(), "|.hidden|Kept|Upper|a.b");
 }
 
 TEST_F (PresetManagerTest, SaveAsRecreatesADeletedFolder)

@@ -13,8 +13,9 @@ namespace
     // fresh folder so that no test reads or writes the real one.
     juce::File makeTemporaryHome()
     {
+        // ctest runs the tests of one binary as parallel processes: each needs a folder of its own.
         auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                        .getNonexistentChildFile ("quelto-test-home", {}, false);
+                        .getChildFile ("quelto-test-home-" + juce::Uuid().toString());
         home.createDirectory();
         setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
         unsetenv ("XDG_CONFIG_HOME");
