@@ -81,12 +81,19 @@ void PanelMouse::moveOver (juce::Component& target)
     send (centreOf (target), {});
 }
 
-void PanelMouse::click (juce::Component& target, juce::ModifierKeys extraModifiers)
+void PanelMouse::click (juce::Component& target, juce::ModifierKeys keyModifiers)
 {
+    // Mouse events take their key modifiers from the framework's record of the keyboard, not from the peer's
+    // event, so the keys are held there for the click.
+    const auto previousModifiers = juce::ModifierKeys::currentModifiers;
+    juce::ModifierKeys::currentModifiers = keyModifiers;
+
     const auto point = centreOf (target);
-    send (point, extraModifiers);
-    send (point, extraModifiers.withFlags (juce::ModifierKeys::leftButtonModifier));
-    send (point, extraModifiers);
+    send (point, keyModifiers);
+    send (point, keyModifiers.withFlags (juce::ModifierKeys::leftButtonModifier));
+    send (point, keyModifiers);
+
+    juce::ModifierKeys::currentModifiers = previousModifiers;
 }
 
 void PanelMouse::clickAt (juce::Component& target, juce::Point<float> localPoint)

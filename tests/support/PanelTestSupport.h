@@ -10,12 +10,13 @@
 // message loop, so that attachments and asynchronous list notifications run as they do in a host.
 class PanelFixture : public ::testing::Test
 {
+public:
+    // Runs the message loop, delivering pending asynchronous updates.
+    static void pump (int milliseconds = 40);
+
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    // Runs the message loop, delivering pending asynchronous updates.
-    static void pump (int milliseconds = 40);
 
     // A host change on the message thread, as automation or a state restore delivers it there.
     void setFromHost (const char* id, float plainValue);
@@ -39,7 +40,7 @@ public:
     ~PanelMouse();
 
     void moveOver (juce::Component& target);
-    void click (juce::Component& target, juce::ModifierKeys extraModifiers = {});
+    void click (juce::Component& target, juce::ModifierKeys keyModifiers = {});
     // Clicks the target at a point of its own coordinates.
     void clickAt (juce::Component& target, juce::Point<float> localPoint);
     void doubleClick (juce::Component& target);

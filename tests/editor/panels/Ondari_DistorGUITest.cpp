@@ -65,18 +65,21 @@ namespace
     };
 }
 
-TEST_F (DistortionPanelTest, ListsTheFourTypesAsTheParameterNamesThem)
+TEST_F (DistortionPanelTest, ListsTheFourTypesInSpanish)
 {
-    auto* parameter = processor->parameterTree.getParameter (ParameterIds::tipodistorsion);
-    ASSERT_EQ (children->types->getNumItems(), 4);
+    const juce::StringArray texts { juce::String (juce::CharPointer_UTF8 ("Met\xc3\xa1lica")),
+                                    juce::String (juce::CharPointer_UTF8 ("Desgaste anal\xc3\xb3gico")),
+                                    juce::String ("Saturado"),
+                                    juce::String ("Cambio de juego") };
+    ASSERT_EQ (texts[0].length(), 8);
+    ASSERT_EQ (children->types->getNumItems(), texts.size());
 
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < texts.size(); ++i)
     {
         EXPECT_EQ (children->types->getItemId (i), i + 1);
-        EXPECT_EQ (children->types->getItemText (i), parameter->getText (parameter->convertTo0to1 ((float) i), 100));
+        EXPECT_EQ (children->types->getItemText (i), texts[i]);
     }
 
-    EXPECT_EQ (children->types->getItemText (0), juce::String (juce::CharPointer_UTF8 ("Met\xc3\xa1lica")));
     EXPECT_EQ (children->types->getJustificationType(), juce::Justification::centred);
 }
 
@@ -89,6 +92,8 @@ namespace
         bool next;
         int expectedType;
     };
+
+    void PrintTo (const ArrowCase& c, std::ostream* os) { *os << c.name; }
 
     const ArrowCase arrowCases[] = {
         { "NextWrapsToMetalica",     3, true,  0 },
@@ -118,7 +123,7 @@ TEST_P (DistortionArrowTest, StepsTheRawValueAtOnceAndTheParameterAfterTheList)
 }
 
 INSTANTIATE_TEST_SUITE_P (Arrows, DistortionArrowTest, ::testing::ValuesIn (arrowCases),
-                          [] (const auto& info) { return std::string (info.param.name); });
+                          [] (const auto& testCase) { return std::string (testCase.param.name); });
 
 TEST_F (DistortionPanelTest, ArrowsStepFromATypeChosenInTheList)
 {
@@ -181,6 +186,8 @@ namespace
         juce::Rectangle<int> amount, types, distortionSwitch, next, previous;
     };
 
+    void PrintTo (const LayoutCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
     // 292 x 208 is the panel's own size (and the editor's at 100 %); 204 x 146 the editor's at 70 %.
     const LayoutCase layoutCases[] = {
         { 292, 208, { 97, 73, 119, 119 }, { 127, 50, 139, 19 }, { 22, 48, 52, 52 }, { 105, 49, 19, 19 }, { 85, 49, 19, 19 } },
@@ -204,5 +211,5 @@ TEST_P (DistortionLayoutTest, PlacesItsChildrenInSinglePrecision)
 }
 
 INSTANTIATE_TEST_SUITE_P (Sizes, DistortionLayoutTest, ::testing::ValuesIn (layoutCases),
-                          [] (const auto& info)
-                          { return std::to_string (info.param.width) + "x" + std::to_string (info.param.height); });
+                          [] (const auto& testCase)
+                          { return std::to_string (testCase.param.width) + "x" + std::to_string (testCase.param.height); });

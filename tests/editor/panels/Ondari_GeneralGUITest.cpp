@@ -10,6 +10,8 @@ namespace
         juce::Rectangle<int> dryWet, volume, oversampling;
     };
 
+    void PrintTo (const LayoutCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
     // 620 x 170 is the panel's own size; 434 x 118 is what the editor gives it at 70 %.
     const LayoutCase layoutCases[] = {
         { 620, 170, { 68, 11, 117, 117 }, { 427, 11, 117, 117 }, { 260, 22, 105, 105 } },
@@ -41,8 +43,8 @@ TEST_P (GeneralPanelLayoutTest, PlacesItsControlsInIntegerArithmetic)
 }
 
 INSTANTIATE_TEST_SUITE_P (Sizes, GeneralPanelLayoutTest, ::testing::ValuesIn (layoutCases),
-                          [] (const auto& info)
-                          { return std::to_string (info.param.width) + "x" + std::to_string (info.param.height); });
+                          [] (const auto& testCase)
+                          { return std::to_string (testCase.param.width) + "x" + std::to_string (testCase.param.height); });
 
 TEST_F (GeneralPanelTest, OpensAtItsOwnSizeAndIsTransparent)
 {

@@ -114,6 +114,8 @@ namespace
         int expectedShape;
     };
 
+    void PrintTo (const ArrowCase& c, std::ostream* os) { *os << c.name; }
+
     const ArrowCase arrowCases[] = {
         { "NextWrapsToSine",          5, true,  0 },
         { "PreviousWrapsToNotInsane", 0, false, 5 },
@@ -147,7 +149,7 @@ TEST_P (LfoArrowTest, StepsTheRawValueAtOnceAndTheParameterAfterTheList)
 }
 
 INSTANTIATE_TEST_SUITE_P (Arrows, LfoArrowTest, ::testing::ValuesIn (arrowCases),
-                          [] (const auto& info) { return std::string (info.param.name); });
+                          [] (const auto& testCase) { return std::string (testCase.param.name); });
 
 TEST_F (LfoPanelTest, PictureFollowsListChoices)
 {
@@ -201,6 +203,8 @@ namespace
         juce::Rectangle<int> picture, speed, shapes, lfoSwitch, next, previous;
     };
 
+    void PrintTo (const LayoutCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
     // 292 x 208 is the panel's own size (and the editor's at 100 %); 204 x 146 the editor's at 70 %.
     const LayoutCase layoutCases[] = {
         { 292, 208, { 18, 60, 252, 139 }, { 5, 131, 67, 67 }, { 23, 48, 139, 19 },
@@ -227,5 +231,5 @@ TEST_P (LfoLayoutTest, PlacesItsChildrenInSinglePrecision)
 }
 
 INSTANTIATE_TEST_SUITE_P (Sizes, LfoLayoutTest, ::testing::ValuesIn (layoutCases),
-                          [] (const auto& info)
-                          { return std::to_string (info.param.width) + "x" + std::to_string (info.param.height); });
+                          [] (const auto& testCase)
+                          { return std::to_string (testCase.param.width) + "x" + std::to_string (testCase.param.height); });

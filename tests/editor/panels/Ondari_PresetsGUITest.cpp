@@ -87,6 +87,8 @@ namespace
         juce::Rectangle<int> list, newButton, saveButton, saveAsButton;
     };
 
+    void PrintTo (const LayoutCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
     // The editor's bar at 100 % and at 70 %.
     const LayoutCase layoutCases[] = {
         { 499, 49, { 6, 9, 187, 26 }, { 212, 10, 62, 24 }, { 287, 10, 62, 24 }, { 363, 10, 59, 24 } },
@@ -109,8 +111,8 @@ TEST_P (PresetBarLayoutTest, PlacesItsChildrenInSinglePrecision)
 }
 
 INSTANTIATE_TEST_SUITE_P (Sizes, PresetBarLayoutTest, ::testing::ValuesIn (layoutCases),
-                          [] (const auto& info)
-                          { return std::to_string (info.param.width) + "x" + std::to_string (info.param.height); });
+                          [] (const auto& testCase)
+                          { return std::to_string (testCase.param.width) + "x" + std::to_string (testCase.param.height); });
 
 TEST_F (PresetBarTest, ListsPresetsInListingOrderWithIdsFromFilePositions)
 {

@@ -29,6 +29,8 @@ namespace
         const char* suffix;
     };
 
+    void PrintTo (const KnobCase& c, std::ostream* os) { *os << c.name; }
+
     const KnobCase knobCases[] = {
         { "DryWet",     factory<Ondari_GeneralGUI>(), 0, ParameterIds::drywet,     50.0f, 80.0f, " %" },
         { "Volume",     factory<Ondari_GeneralGUI>(), 1, ParameterIds::volumen,    0.0f, -30.0f, " dB" },
@@ -131,7 +133,7 @@ TEST_P (PanelKnobTest, HostChangesMoveTheKnob)
 }
 
 INSTANTIATE_TEST_SUITE_P (Panels, PanelKnobTest, ::testing::ValuesIn (knobCases),
-                          [] (const auto& info) { return std::string (info.param.name); });
+                          [] (const auto& testCase) { return std::string (testCase.param.name); });
 
 //==============================================================================
 namespace
@@ -147,6 +149,8 @@ namespace
         const char* offData;
         int offSize;
     };
+
+    void PrintTo (const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
     const SwitchCase switchCases[] = {
         { "Oversampling", factory<Ondari_GeneralGUI>(), 2, ParameterIds::oversampling,
@@ -220,4 +224,4 @@ TEST_P (PanelSwitchTest, ClicksFlipTheParameterAndHostChangesFlipTheSwitch)
 }
 
 INSTANTIATE_TEST_SUITE_P (Panels, PanelSwitchTest, ::testing::ValuesIn (switchCases),
-                          [] (const auto& info) { return std::string (info.param.name); });
+                          [] (const auto& testCase) { return std::string (testCase.param.name); });
