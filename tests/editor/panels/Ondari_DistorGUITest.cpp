@@ -2,6 +2,8 @@
 #include "processor/PresetManager.h"
 #include "tests/support/PanelTestSupport.h"
 
+using namespace PanelTestSupport;
+
 namespace
 {
     // The children in stacking order.
@@ -145,8 +147,6 @@ TEST_F (DistortionPanelTest, ArrowsStepFromATypeChosenInTheList)
 TEST_F (DistortionPanelTest, ArrowsStepFromATypeLoadedWithAPreset)
 {
     auto& presets = *processor->presetManager;
-    for (const auto& file : presets.presetFiles)
-        file.deleteFile();
 
     setFromHost (ParameterIds::tipodistorsion, 2.0f);
     ASSERT_TRUE (presets.savePresetAs ("PanelArrowPreset"));

@@ -1,6 +1,8 @@
 #include "editor/panels/Ondari_GeneralGUI.h"
 #include "tests/support/PanelTestSupport.h"
 
+using namespace PanelTestSupport;
+
 // The general panel's own layout and stacking; its knobs and switch are driven in PanelControlsTest.
 namespace
 {

@@ -3,6 +3,8 @@
 
 #include "BinaryData.h"
 
+using namespace PanelTestSupport;
+
 namespace
 {
     // The children in stacking order.

@@ -1,6 +1,9 @@
 #include "editor/panels/Ondari_PresetsGUI.h"
 #include "processor/PresetManager.h"
 #include "tests/support/PanelTestSupport.h"
+#include "tests/support/TemporaryHome.h"
+
+using namespace PanelTestSupport;
 
 namespace
 {
@@ -18,12 +21,8 @@ namespace
         {
             PanelFixture::SetUp();
             folder = juce::File (processor->presetManager->presetFolder);
+            ASSERT_EQ (folder, home.getPresetFolder());
             ASSERT_TRUE (folder.isDirectory());
-
-            for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*", juce::File::FollowSymlinks::no))
-                file.deleteFile();
-
-            processor->presetManager->rescanPresets();
         }
 
         void TearDown() override
@@ -45,6 +44,7 @@ namespace
             bar = std::make_unique<Ondari_PresetsGUI> (*processor);
         }
 
+        TemporaryHome home; // made before the processor, so every test starts with an empty preset folder
         juce::File folder;
         std::unique_ptr<Ondari_PresetsGUI> bar;
     };

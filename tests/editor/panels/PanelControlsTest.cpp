@@ -7,6 +7,8 @@
 
 #include <functional>
 
+using namespace PanelTestSupport;
+
 // The knob and switch set-ups shared by the three control panels, driven through each panel's real controls.
 namespace
 {
