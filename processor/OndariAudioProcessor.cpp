@@ -30,6 +30,8 @@ OndariAudioProcessor::OndariAudioProcessor()
 
     createChannelObjects();
 
+    presetManager = std::make_unique<PresetManager> (*this);
+
     skinParameter = dynamic_cast<juce::AudioParameterBool*> (parameterTree.getParameter (id::skin));
 }
 
@@ -156,12 +158,30 @@ void OndariAudioProcessor::setCurrentProgram (int) {}
 const juce::String OndariAudioProcessor::getProgramName (int) { return {}; }
 void OndariAudioProcessor::changeProgramName (int, const juce::String&) {}
 
-void OndariAudioProcessor::getStateInformation (juce::MemoryBlock&)
+void OndariAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    juce::XmlElement root ("Quelto_StateInfo");
+    auto preset = std::make_unique<juce::XmlElement> ("Quelto_Preset");
+    presetManager->writeState (preset.get());
+    root.addChildElement (preset.release());
+    copyXmlToBinary (root, destData);
 }
 
-void OndariAudioProcessor::setStateInformation (const void*, int)
+void OndariAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    if (data == nullptr)
+        return;
+
+    const auto document = getXmlFromBinary (data, sizeInBytes);
+
+    if (document == nullptr)
+        return;
+
+    // One document is one restore: the editor's preset actions never see it half applied.
+    const juce::ScopedLock scopedLock (presetManager->getLock());
+
+    for (auto* element : document->getChildIterator())
+        presetManager->readState (element);
 }
 
 bool OndariAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
