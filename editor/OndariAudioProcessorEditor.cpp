@@ -59,16 +59,16 @@ namespace
     }
 }
 
-OndariAudioProcessorEditor::OndariAudioProcessorEditor (OndariAudioProcessor& processor)
-    : juce::AudioProcessorEditor (processor),
-      lfoPanel (processor),
-      distortionPanel (processor),
-      generalPanel (processor),
-      presetBar (processor),
-      namingDialog (processor),
-      creditsOverlay (processor),
-      helpOverlay (processor),
-      audioProcessor (processor)
+OndariAudioProcessorEditor::OndariAudioProcessorEditor (OndariAudioProcessor& processorToUse)
+    : juce::AudioProcessorEditor (processorToUse),
+      lfoPanel (processorToUse),
+      distortionPanel (processorToUse),
+      generalPanel (processorToUse),
+      presetBar (processorToUse),
+      namingDialog (processorToUse),
+      creditsOverlay (processorToUse),
+      helpOverlay (processorToUse),
+      audioProcessor (processorToUse)
 {
     setSize (initialWidth, initialHeight);
 
@@ -107,7 +107,7 @@ OndariAudioProcessorEditor::OndariAudioProcessorEditor (OndariAudioProcessor& pr
 
     sizeComboBox.addListener (this);
     sizeAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (
-        processor.parameterTree, ParameterIds::size, sizeComboBox);
+        processorToUse.parameterTree, ParameterIds::size, sizeComboBox);
 
     buildMenuSpanish();
     buildMenuEnglish();
@@ -119,7 +119,7 @@ OndariAudioProcessorEditor::OndariAudioProcessorEditor (OndariAudioProcessor& pr
         overlay->setVisible (false);
     }
 
-    presetManager = processor.presetManager.get();
+    presetManager = processorToUse.presetManager.get();
 
     startTimer (openingTimerId, 1);
 }

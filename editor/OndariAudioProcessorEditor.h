@@ -24,7 +24,7 @@ class OndariAudioProcessorEditor : public juce::AudioProcessorEditor,
                                    public juce::MultiTimer
 {
 public:
-    explicit OndariAudioProcessorEditor (OndariAudioProcessor& processor);
+    explicit OndariAudioProcessorEditor (OndariAudioProcessor& processorToUse);
     ~OndariAudioProcessorEditor() override;
 
     void paint (juce::Graphics& g) override;
