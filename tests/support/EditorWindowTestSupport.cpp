@@ -194,8 +194,22 @@ void EditorWindowFixture::choosePreset (const juce::String& entryText)
     expected.setTitle (title);
     expected.setMessage (message);
 
-    const auto same = sameImage (shown.createComponentSnapshot (shown.getLocalBounds()),
-                                 expected.createComponentSnapshot (expected.getLocalBounds()));
+    // Above the "OK" button, whose look follows the mouse.
+    const auto texts = shown.getLocalBounds().withHeight (shown.getHeight() / 2 + 20);
+    const auto shownImage = shown.createComponentSnapshot (texts);
+    const auto expectedImage = expected.createComponentSnapshot (texts);
+    const auto same = sameImage (shownImage, expectedImage);
+
+    if (! same && std::getenv ("QUELTO_DUMP") != nullptr)
+    {
+        for (auto [image, name] : { std::pair { shownImage, "shown" }, std::pair { expectedImage, "expected" } })
+        {
+            juce::File f ("/tmp/quelto-" + juce::String (name) + ".png");
+            f.deleteFile();
+            juce::FileOutputStream out (f);
+            juce::PNGImageFormat().writeImageToStream (image, out);
+        }
+    }
     window.setLookAndFeel (nullptr);
 
     if (same)
