@@ -200,16 +200,6 @@ void EditorWindowFixture::choosePreset (const juce::String& entryText)
     const auto expectedImage = expected.createComponentSnapshot (texts);
     const auto same = sameImage (shownImage, expectedImage);
 
-    if (! same && std::getenv ("QUELTO_DUMP") != nullptr)
-    {
-        for (auto [image, name] : { std::pair { shownImage, "shown" }, std::pair { expectedImage, "expected" } })
-        {
-            juce::File f ("/tmp/quelto-" + juce::String (name) + ".png");
-            f.deleteFile();
-            juce::FileOutputStream out (f);
-            juce::PNGImageFormat().writeImageToStream (image, out);
-        }
-    }
     window.setLookAndFeel (nullptr);
 
     if (same)
