@@ -105,7 +105,8 @@ bool PresetManager::loadPreset (int index)
     const auto file = presetFiles.getReference (index);
     juce::MemoryBlock data;
 
-    if (! file.loadFileAsData (data) || data.getSize() > (size_t) std::numeric_limits<int>::max())
+    // The state calls take an int size; a larger file is no preset and is not read at all.
+    if (file.getSize() > std::numeric_limits<int>::max() || ! file.loadFileAsData (data))
         return false;
 
     // Checked before anything changes, so that a later Save never overwrites a file that did not load.

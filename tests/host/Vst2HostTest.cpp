@@ -7,7 +7,9 @@
 #include <dlfcn.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,24 @@ TEST_F (Vst2HostTest, ProcessesABlock)
     dispatch (effMainsChanged, 0, 0);
 }
 
+TEST_F (Vst2HostTest, ChunkRoundTripsTheState)
+{
+    void* data = nullptr;
+    const auto size = dispatch (effGetChunk, 0, 0, &data);
+    // A new instance hands over the default state blob.
+    ASSERT_EQ (size, 347);
+    ASSERT_NE (data, nullptr);
+    ASSERT_EQ (std::memcmp (data, "VC2!", 4), 0);
+    const std::vector<char> chunk (static_cast<char*> (data), static_cast<char*> (data) + size);
+
+    const auto original = effect->getParameter (effect, 1);
+    effect->setParameter (effect, 1, 0.9f);
+    ASSERT_NE (effect->getParameter (effect, 1), original);
+
+    dispatch (effSetChunk, 0, (VstIntPtr) chunk.size(), (void*) chunk.data());
+    EXPECT_FLOAT_EQ (effect->getParameter (effect, 1), original);
+}
+
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
@@ -143,5 +163,14 @@ int main (int argc, char** argv)
         return 2;
     }
     pluginPath = argv[1];
-    return RUN_ALL_TESTS();
+
+    // The plug-in creates its preset folder under the user's Documents: keep it away from the real one.
+    char home[] = "/tmp/quelto-vst2-home-XXXXXX";
+    if (mkdtemp (home) == nullptr)
+        return 2;
+    setenv ("HOME", home, 1);
+
+    const auto result = RUN_ALL_TESTS();
+    std::filesystem::remove_all (home);
+    return result;
 }

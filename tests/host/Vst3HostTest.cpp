@@ -5,6 +5,7 @@
 #include <juce_events/juce_events.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace
 {
@@ -85,6 +86,22 @@ TEST_F (Vst3HostTest, ProcessesABlockWithoutLatency)
     instance->releaseResources();
 }
 
+TEST_F (Vst3HostTest, StateRoundTripsThroughTheHost)
+{
+    auto* distortion = instance->getParameters()[1];
+    const auto original = distortion->getValue();
+
+    juce::MemoryBlock state;
+    instance->getStateInformation (state);
+    ASSERT_GT (state.getSize(), 0u);
+
+    distortion->setValueNotifyingHost (0.9f);
+    ASSERT_NE (distortion->getValue(), original);
+
+    instance->setStateInformation (state.getData(), (int) state.getSize());
+    EXPECT_FLOAT_EQ (distortion->getValue(), original);
+}
+
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
@@ -95,6 +112,18 @@ int main (int argc, char** argv)
     }
     bundlePath = juce::CharPointer_UTF8 (argv[1]);
 
-    juce::ScopedJuceInitialiser_GUI juce;
-    return RUN_ALL_TESTS();
+    // The plug-in creates its preset folder under the user's Documents: keep it away from the real one.
+    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                          .getChildFile ("quelto-vst3-home-" + juce::Uuid().toDashedString());
+    home.createDirectory();
+    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+
+    int result = 0;
+    {
+        juce::ScopedJuceInitialiser_GUI juce;
+        result = RUN_ALL_TESTS();
+    }
+
+    home.deleteRecursively();
+    return result;
 }
