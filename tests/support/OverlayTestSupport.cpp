@@ -3,10 +3,19 @@
 #include "processor/OndariAudioProcessor.h"
 #include "processor/ParameterIds.h"
 
+#include <BinaryData.h>
+
 #include <cstdlib>
 
 namespace OverlayTestSupport
 {
+    juce::Font compiledInFont (float height)
+    {
+        static const auto typeface
+            = juce::Typeface::createSystemTypefaceFor (BinaryData::RedHat_ttf, (size_t) BinaryData::RedHat_ttfSize);
+        return juce::Font (typeface).withHeight (height);
+    }
+
     juce::Image renderOver (juce::Component& component, juce::Colour backdrop)
     {
         const auto snapshot = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
@@ -93,7 +102,9 @@ namespace OverlayTestSupport
     {
         for (auto* child : parent.getChildren())
         {
-            if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == text)
+            auto* button = dynamic_cast<juce::Button*> (child);
+
+            if (button != nullptr && button->getButtonText() == text)
                 return button;
 
             if (auto* found = findButton (*child, text))
@@ -138,11 +149,5 @@ namespace OverlayTestSupport
         peer->handleMouseEvent (type, where, juce::ModifierKeys::leftButtonModifier, pressure, orientation, time + 1);
         peer->handleMouseEvent (type, where, {}, pressure, orientation, time + 2);
         pumpMessages (50);
-    }
-
-    void DesktopStage::pressKey (const juce::KeyPress& key)
-    {
-        getPeer()->handleKeyPress (key);
-        pumpMessages (20);
     }
 }

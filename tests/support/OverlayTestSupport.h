@@ -13,6 +13,10 @@ namespace OverlayTestSupport
     inline const juce::Colour boxColour { 0xFF11305F };
     inline const juce::Colour textColour { 0xFF82FCFD };
 
+    // The compiled-in typeface at a height, made here rather than taken from the style header's constants so
+    // that a test binary does not pull the style's static fonts in ahead of JUCE's own statics.
+    juce::Font compiledInFont (float height);
+
     // The component with its children, composited over an opaque colour (as it lands over the editor).
     juce::Image renderOver (juce::Component& component, juce::Colour backdrop);
 
@@ -65,7 +69,6 @@ namespace OverlayTestSupport
 
         // A press and release at a position in the stage, sent through the window as the system sends them.
         void click (juce::Point<int> position);
-        void pressKey (const juce::KeyPress& key);
 
         juce::TextButton buttonBeneath;
         int clicksBeneath = 0;

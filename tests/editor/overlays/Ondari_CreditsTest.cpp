@@ -1,6 +1,5 @@
 #include "editor/overlays/Ondari_Credits.h"
 
-#include "editor/Style.h"
 #include "processor/OndariAudioProcessor.h"
 #include "tests/support/OverlayTestSupport.h"
 
@@ -18,6 +17,11 @@ namespace
         int ruleY, ruleLeft, ruleRight;
         juce::Rectangle<int> versionRow, makerRow;
     };
+
+    void PrintTo (const CreditsPlacement& placement, std::ostream* os)
+    {
+        *os << placement.width << " x " << placement.height;
+    }
 
     class CreditsOverlayPlacement : public ::testing::TestWithParam<CreditsPlacement>
     {
@@ -48,7 +52,7 @@ namespace
 
         const auto titleArea = expected.titleRow.expanded (0, 4);
         const auto title = renderText (expected.width, expected.height, boxColour, juce::String::fromUTF8 ("Créditos"),
-                                       font20, expected.titleRow, juce::Justification::centred);
+                                       compiledInFont (20.0f), expected.titleRow, juce::Justification::centred);
         EXPECT_TRUE (sameRegion (image, titleArea, title, titleArea.getPosition()));
 
         // The one-pixel rule straddles its row, between the box's inner margins.
@@ -59,7 +63,8 @@ namespace
 
         // The version row starts left of the box; its centred text lands inside.
         const auto versionArea = expected.versionRow.expanded (0, 4).getIntersection (expected.box);
-        const auto version = renderText (expected.width, expected.height, boxColour, "Version: 2.1.0", font14,
+        const auto version = renderText (expected.width, expected.height, boxColour, "Version: 2.1.0",
+                                         compiledInFont (14.0f),
                                          expected.versionRow, juce::Justification::centred);
         EXPECT_TRUE (sameRegion (image, versionArea, version, versionArea.getPosition()));
         EXPECT_FALSE (inkBounds (image, versionArea, boxColour).isEmpty());
@@ -102,7 +107,7 @@ namespace
         bool showsHeading (const juce::Image& image, const juce::String& text, int y) const
         {
             const auto row = rowInOverlay (y);
-            const auto wanted = renderText (652, 474, boxColour, text, font20, row.withWidth (370),
+            const auto wanted = renderText (652, 474, boxColour, text, compiledInFont (20.0f), row.withWidth (370),
                                             juce::Justification::left);
             return sameRegion (image, row, wanted, row.getPosition());
         }
@@ -121,7 +126,8 @@ namespace
         const auto english = renderOver (overlay, juce::Colours::white);
 
         const juce::Rectangle<int> titleRow (226, 122, 200, 20);
-        const auto credits = renderText (652, 474, boxColour, "Credits", font20, titleRow, juce::Justification::centred);
+        const auto credits = renderText (652, 474, boxColour, "Credits", compiledInFont (20.0f), titleRow,
+                                         juce::Justification::centred);
         EXPECT_TRUE (sameRegion (english, titleRow.expanded (0, 4), credits, titleRow.expanded (0, 4).getPosition()));
 
         EXPECT_TRUE (showsHeading (spanish, "Desarrollo", 10));

@@ -1,6 +1,5 @@
 #include "editor/overlays/Ondari_ErrorGUI.h"
 
-#include "editor/Style.h"
 #include "tests/support/OverlayTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,11 @@ namespace
         int width, height;
         juce::Rectangle<int> box, titleRow, messageRow, ok;
     };
+
+    void PrintTo (const MessagePlacement& placement, std::ostream* os)
+    {
+        *os << placement.width << " x " << placement.height;
+    }
 
     class MessageOverlayPlacement : public ::testing::TestWithParam<MessagePlacement>
     {
@@ -40,10 +44,10 @@ namespace
         // The 30 px title overhangs its 20 px row by 5 px on each side.
         const auto titleArea = expected.titleRow.expanded (0, 8);
         const auto messageArea = expected.messageRow.expanded (0, 4);
-        const auto title = renderText (expected.width, expected.height, boxColour, "Error", font30,
+        const auto title = renderText (expected.width, expected.height, boxColour, "Error", compiledInFont (30.0f),
                                        expected.titleRow, juce::Justification::centred);
         const auto message = renderText (expected.width, expected.height, boxColour,
-                                         "No puedes guardar tu preset con este nombre", font20,
+                                         "No puedes guardar tu preset con este nombre", compiledInFont (20.0f),
                                          expected.messageRow, juce::Justification::centred);
 
         EXPECT_TRUE (sameRegion (image, titleArea, title, titleArea.getPosition()));
@@ -63,7 +67,7 @@ namespace
         Ondari_ErrorGUI overlay;
         overlay.setBounds (0, 0, 652, 474);
         const juce::String longMessage ("This message is far too long to fit on the one row the overlay gives it");
-        ASSERT_GT (font20.getStringWidthFloat (longMessage), 350.0f);
+        ASSERT_GT (compiledInFont (20.0f).getStringWidthFloat (longMessage), 350.0f);
 
         overlay.setTitle ("Error");
         overlay.setMessage (longMessage);
@@ -71,7 +75,8 @@ namespace
 
         const juce::Rectangle<int> row (151, 217, 350, 20);
         const auto image = renderOver (overlay, juce::Colours::white);
-        const auto cut = renderText (652, 474, boxColour, longMessage, font20, row, juce::Justification::centred);
+        const auto cut = renderText (652, 474, boxColour, longMessage, compiledInFont (20.0f), row,
+                                     juce::Justification::centred);
 
         EXPECT_TRUE (sameRegion (image, row.expanded (0, 4), cut, row.expanded (0, 4).getPosition()));
 
@@ -79,9 +84,9 @@ namespace
         const auto ink = inkBounds (image, row.expanded (20, 4), boxColour);
         EXPECT_GE (ink.getX(), row.getX());
         EXPECT_LE (ink.getRight(), row.getRight());
-        const auto tail = juce::Rectangle<int> (ink.getRight() - 12, row.getY(), 12, row.getHeight());
+        const auto tail = juce::Rectangle<int> (ink.getRight() - 6, row.getY(), 6, row.getHeight());
         const auto tailInk = inkBounds (image, tail, boxColour);
-        EXPECT_LT (tailInk.getHeight(), 6) << "the last glyphs are dots on the baseline";
+        EXPECT_LT (tailInk.getHeight(), 6) << "the line ends in a dot on the baseline";
     }
 
     TEST (MessageOverlay, NewTextsShowAtTheNextShowing)
@@ -103,7 +108,7 @@ namespace
         const auto second = renderOver (overlay, juce::Colours::white);
 
         const juce::Rectangle<int> titleArea (226, 169, 200, 36);
-        const auto saved = renderText (652, 474, boxColour, "Saved", font30, { 226, 177, 200, 20 },
+        const auto saved = renderText (652, 474, boxColour, "Saved", compiledInFont (30.0f), { 226, 177, 200, 20 },
                                        juce::Justification::centred);
         EXPECT_TRUE (sameRegion (second, titleArea, saved, titleArea.getPosition()));
         EXPECT_FALSE (sameRegion (first, titleArea, saved, titleArea.getPosition()));

@@ -1,6 +1,5 @@
 #include "editor/overlays/Ondari_InfoPlugin.h"
 
-#include "editor/Style.h"
 #include "processor/OndariAudioProcessor.h"
 #include "tests/support/OverlayTestSupport.h"
 
@@ -16,6 +15,11 @@ namespace
         juce::Rectangle<int> box, titleRow, close, viewport;
         int ruleY, ruleLeft, ruleRight;
     };
+
+    void PrintTo (const HelpPlacement& placement, std::ostream* os)
+    {
+        *os << placement.width << " x " << placement.height;
+    }
 
     class HelpOverlayPlacement : public ::testing::TestWithParam<HelpPlacement>
     {
@@ -43,7 +47,7 @@ namespace
         EXPECT_NEAR (image.getPixelAt (2, 2).getRed(), 127, 2);
 
         const auto titleArea = expected.titleRow.expanded (0, 4);
-        const auto title = renderText (expected.width, expected.height, boxColour, "Quelto", font20,
+        const auto title = renderText (expected.width, expected.height, boxColour, "Quelto", compiledInFont (20.0f),
                                        expected.titleRow, juce::Justification::centred);
         EXPECT_TRUE (sameRegion (image, titleArea, title, titleArea.getPosition()));
 
@@ -99,10 +103,11 @@ namespace
 
         for (const auto& section : sections)
         {
-            g.setFont (font20);
-            g.drawText (juce::String::fromUTF8 (section.heading), juce::Rectangle<float> (10.0f, (float) section.headingY, 370.0f, 20.0f),
+            g.setFont (compiledInFont (20.0f));
+            g.drawText (juce::String::fromUTF8 (section.heading),
+                        juce::Rectangle<float> (10.0f, (float) section.headingY, 370.0f, 20.0f),
                         juce::Justification::left, true);
-            g.setFont (font14);
+            g.setFont (compiledInFont (14.0f));
             g.drawMultiLineText (juce::String::fromUTF8 (section.paragraph), 10, section.baseline, 355,
                                  juce::Justification::horizontallyJustified, 0.0f);
         }

@@ -1,6 +1,5 @@
 #include "editor/overlays/Ondari_ModelPresets.h"
 
-#include "editor/Style.h"
 #include "processor/OndariAudioProcessor.h"
 #include "tests/support/OverlayTestSupport.h"
 
@@ -18,6 +17,11 @@ namespace
         int width, height;
         juce::Rectangle<int> box, spanishRow, englishRow, field, ok, cancel;
     };
+
+    void PrintTo (const DialogPlacement& placement, std::ostream* os)
+    {
+        *os << placement.width << " x " << placement.height;
+    }
 
     class NamingDialogPlacement : public ::testing::TestWithParam<DialogPlacement>
     {
@@ -50,7 +54,7 @@ namespace
 
             const auto row = english ? expected.englishRow : expected.spanishRow;
             const auto wanted = renderText (expected.width, expected.height, boxColour,
-                                            english ? englishPrompt : spanishPrompt, font20, row,
+                                            english ? englishPrompt : spanishPrompt, compiledInFont (20.0f), row,
                                             juce::Justification::centred);
             const auto promptArea = row.expanded (0, 4);
 
@@ -162,14 +166,13 @@ namespace
     TEST_F (NamingDialogOnStage, ReturnAndEscapeNeitherConfirmNorCancel)
     {
         show();
-        stage.click (dialog.nameField.getBounds().getCentre());
-        ASSERT_TRUE (dialog.nameField.hasKeyboardFocus (false));
+        type ("Lead");
 
-        for (const auto character : juce::String ("Lead"))
-            stage.pressKey (juce::KeyPress (character, {}, character));
+        // Straight to the field: whether the test window holds the system's focus depends on what else runs.
+        for (const auto key : { juce::KeyPress::returnKey, juce::KeyPress::escapeKey })
+            dialog.nameField.keyPressed (juce::KeyPress (key));
 
-        stage.pressKey (juce::KeyPress (juce::KeyPress::returnKey));
-        stage.pressKey (juce::KeyPress (juce::KeyPress::escapeKey));
+        pumpMessages (20);
 
         EXPECT_TRUE (dialog.isVisible());
         EXPECT_EQ (dialog.nameField.getText(), "Lead");
