@@ -7,10 +7,12 @@
 
 namespace
 {
-    const juce::StringArray typeTexts { juce::CharPointer_UTF8 ("Met\xc3\xa1lica"),
-                                        juce::CharPointer_UTF8 ("Desgaste anal\xc3\xb3gico"),
-                                        "Saturado",
-                                        "Cambio de juego" };
+    // Spelled out as strings: bare UTF-8 pointers would pick the list's const char* constructor, which reads
+    // them byte by byte and garbles the accents.
+    const juce::StringArray typeTexts { juce::String (juce::CharPointer_UTF8 ("Met\xc3\xa1lica")),
+                                        juce::String (juce::CharPointer_UTF8 ("Desgaste anal\xc3\xb3gico")),
+                                        juce::String ("Saturado"),
+                                        juce::String ("Cambio de juego") };
 }
 
 Ondari_DistorGUI::Ondari_DistorGUI (OndariAudioProcessor& processorToUse)

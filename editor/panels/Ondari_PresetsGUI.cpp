@@ -4,6 +4,17 @@
 #include "processor/OndariAudioProcessor.h"
 #include "processor/PresetManager.h"
 
+namespace
+{
+    // Every listed file ends in the preset extension, but the framework keeps a leading dot as part of a file
+    // name, so for a file named only by the extension the name comes back whole. Such a file has no name.
+    juce::String listedPresetName (const PresetManager& manager, int index)
+    {
+        const auto name = manager.getPresetName (index);
+        return name == manager.presetFiles[index].getFileName() ? juce::String() : name;
+    }
+}
+
 Ondari_PresetsGUI::Ondari_PresetsGUI (OndariAudioProcessor& processorToUse)
     : processor (processorToUse)
 {
@@ -58,7 +69,7 @@ void Ondari_PresetsGUI::buttonClicked (juce::Button* button)
 
 void Ondari_PresetsGUI::refreshPresetList()
 {
-    const auto name = presetManager->currentName;
+    const auto name = presetManager->getCurrentPresetName();
 
     presetList.clear (juce::dontSendNotification);
 
@@ -66,7 +77,7 @@ void Ondari_PresetsGUI::refreshPresetList()
 
     // Ids come from file positions, so an entry skipped for its empty name leaves a gap.
     for (int i = 0; i < numPresets; ++i)
-        if (const auto presetName = presetManager->getPresetName (i); presetName.isNotEmpty())
+        if (const auto presetName = listedPresetName (*presetManager, i); presetName.isNotEmpty())
             presetList.addItem (presetName, i + 1);
 
     presetList.setText (name, juce::dontSendNotification);
