@@ -129,6 +129,14 @@ OndariAudioProcessorEditor::~OndariAudioProcessorEditor()
     setLookAndFeel (nullptr);
     menuEnglish.setLookAndFeel (nullptr);
     menuSpanish.setLookAndFeel (nullptr);
+
+    // A menu window still open, or closed but not yet deleted, when the host closes the window would go
+    // on drawing through the menu look, which dies with the editor.
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (int i = desktop.getNumComponents(); --i >= 0;)
+        if (auto* window = desktop.getComponent (i); window != nullptr && &window->getLookAndFeel() == &menuLookAndFeel)
+            window->setLookAndFeel (nullptr);
 }
 
 void OndariAudioProcessorEditor::paint (juce::Graphics&)
