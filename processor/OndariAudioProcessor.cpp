@@ -1,4 +1,5 @@
 #include "processor/OndariAudioProcessor.h"
+#include "editor/OndariAudioProcessorEditor.h"
 #include "processor/ParameterIds.h"
 #include "processor/PresetManager.h"
 
@@ -146,7 +147,7 @@ bool OndariAudioProcessor::isMidiEffect() const { return false; }
 
 juce::AudioProcessorEditor* OndariAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new OndariAudioProcessorEditor (*this);
 }
 
 bool OndariAudioProcessor::hasEditor() const { return true; }
