@@ -335,8 +335,8 @@ TEST_F (EditorPresetTest, AFailedLoadChangesNothingAndTheListShowsTheCurrentName
 
 TEST_F (EditorPresetTest, EveryEntryLoadsItsOwnFileBesideAFileNamedOnlyByTheExtension)
 {
-    // Where the platform names this file by its extension alone it gets no entry, and the later entries'
-    // positions part from their files' positions; here the framework names it ".qto" and lists it.
+    // The file named only by the extension gets no entry, so the later entries' positions part from their
+    // files' positions; each entry must still load its own file.
     presetFolder().getChildFile (".qto").replaceWithText ("nameless");
     const juce::StringArray names { "Alpha", "Beta", "Gamma", "Delta" };
 
@@ -344,7 +344,7 @@ TEST_F (EditorPresetTest, EveryEntryLoadsItsOwnFileBesideAFileNamedOnlyByTheExte
         writePresetFile (names[i], names[i], 10.0f * (float) (i + 1));
 
     openEditor();
-    ASSERT_GE (presetBar().presetList.getNumItems(), names.size());
+    ASSERT_EQ (presetBar().presetList.getNumItems(), names.size());
 
     for (int i = 0; i < names.size(); ++i)
     {
