@@ -100,18 +100,24 @@ void BandDistortion::shapeBand (float* source, float amount, float* destination,
 {
     const float drive = amount * 6.283184f / 100.0f;
 
-    // The weights and the sum are applied in double to the single-precision sines.
     for (int i = 0; i < numSamples; ++i)
-    {
-        const float v = drive * source[i];
-        source[i] = v;
+        source[i] = drive * source[i];
 
-        if (mode == 2)
-            destination[i] = static_cast<float> (static_cast<double> (std::sin (8.0f * v)) * 0.8);
-        else if (mode == 3)
-            destination[i] = static_cast<float> (static_cast<double> (std::sin (8.0f * v)) * 0.6);
-        else
+    // The weights and the sum are applied in double to the single-precision sines.
+    if (mode == 2 || mode == 3)
+    {
+        const auto weight = mode == 2 ? 0.8 : 0.6;
+
+        for (int i = 0; i < numSamples; ++i)
+            destination[i] = static_cast<float> (static_cast<double> (std::sin (8.0f * source[i])) * weight);
+    }
+    else
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const auto v = source[i];
             destination[i] = static_cast<float> ((static_cast<double> (std::sin (24.0f * v)) * 0.5) * 0.7
                                                  + static_cast<double> (std::sin (8.0f * v)) * 0.4);
+        }
     }
 }

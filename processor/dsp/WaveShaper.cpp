@@ -36,79 +36,108 @@ void WaveShaper::process (float amount, int type, juce::dsp::AudioBlock<float> b
 
 void WaveShaper::processCurve (float target, float* samples, int numSamples) noexcept
 {
+    auto drive = smoothedDrive;
+
     if (! (static_cast<double> (target) > 0.2))
     {
         for (int i = 0; i < numSamples; ++i)
-            smoothedDrive = smoothingStep (smoothedDrive, target);
+            drive = smoothingStep (drive, target);
+
+        smoothedDrive = drive;
         return;
     }
 
-    for (int i = 0; i < numSamples; ++i)
+    // Each sample's curve is a chain of four calls; taking the chain one stage at a time over a short run of
+    // samples lets consecutive samples' calls overlap. Every sample still sees the same steps in the same order.
+    for (int start = 0; start < numSamples; start += curveRunLength)
     {
-        smoothedDrive = smoothingStep (smoothedDrive, target);
+        auto* run = samples + start;
+        const auto length = juce::jmin (curveRunLength, numSamples - start);
 
-        auto value = std::sin (smoothedDrive * samples[i]);
-        value = std::sin (value + value);
-        value = std::sin (value + value);
-        samples[i] = std::tanh (value);
+        for (int i = 0; i < length; ++i)
+        {
+            drive = smoothingStep (drive, target);
+            run[i] = drive * run[i];
+        }
+
+        for (int i = 0; i < length; ++i)
+            run[i] = std::sin (run[i]);
+
+        for (int i = 0; i < length; ++i)
+            run[i] = std::sin (run[i] + run[i]);
+
+        for (int i = 0; i < length; ++i)
+            run[i] = std::sin (run[i] + run[i]);
+
+        for (int i = 0; i < length; ++i)
+            run[i] = std::tanh (run[i]);
     }
+
+    smoothedDrive = drive;
 }
 
 void WaveShaper::processPieces (float target, float* samples, int numSamples) noexcept
 {
+    auto drive = smoothedDrive;
+
     if (! (static_cast<double> (target) > 0.4))
     {
         for (int i = 0; i < numSamples; ++i)
-            smoothedDrive = smoothingStep (smoothedDrive, target);
+            drive = smoothingStep (drive, target);
+
+        smoothedDrive = drive;
         return;
     }
 
+    const auto t1 = firstThreshold, t2 = secondThreshold, t3 = thirdThreshold;
+
     for (int i = 0; i < numSamples; ++i)
     {
-        smoothedDrive = smoothingStep (smoothedDrive, target);
+        drive = smoothingStep (drive, target);
 
         // The piece is chosen by the raw sample, not by the driven one, so the quadratic pieces leave +-1
         // at high drive. A NaN matches no piece and passes.
         const auto x = samples[i];
-        const auto driven = smoothedDrive * x;
-        const auto wide = static_cast<double> (driven);
+        const auto driven = static_cast<double> (drive * x);
 
-        if (-firstThreshold <= x && x <= firstThreshold)
-            samples[i] = static_cast<float> (1.5 * wide);
-        else if (-secondThreshold <= x && x < -firstThreshold)
-            samples[i] = static_cast<float> (2.0 * wide);
-        else if (firstThreshold < x && x <= secondThreshold)
-            samples[i] = static_cast<float> (2.0 * wide);
-        else if (-thirdThreshold <= x && x < -secondThreshold)
-            samples[i] = static_cast<float> (2.0 * std::pow (wide + 0.75, 2.0) - 1.0);
-        else if (secondThreshold < x && x <= thirdThreshold)
-            samples[i] = static_cast<float> (1.0 - 2.0 * std::pow (wide - 0.75, 2.0));
-        else if (x < -thirdThreshold)
+        if (-t1 <= x && x <= t1)
+            samples[i] = static_cast<float> (1.5 * driven);
+        else if (-t2 <= x && x < -t1)
+            samples[i] = static_cast<float> (2.0 * driven);
+        else if (t1 < x && x <= t2)
+            samples[i] = static_cast<float> (2.0 * driven);
+        else if (-t3 <= x && x < -t2)
+            samples[i] = static_cast<float> (2.0 * std::pow (driven + 0.75, 2.0) - 1.0);
+        else if (t2 < x && x <= t3)
+            samples[i] = static_cast<float> (1.0 - 2.0 * std::pow (driven - 0.75, 2.0));
+        else if (x < -t3)
             samples[i] = -1.0f;
-        else if (x > thirdThreshold)
+        else if (x > t3)
             samples[i] = 1.0f;
     }
+
+    smoothedDrive = drive;
 }
 
 void WaveShaper::processHold (float target, float* samples, int numSamples) noexcept
 {
-    if (holdLength <= 1)
-    {
-        for (int i = 0; i < numSamples; ++i)
-            smoothedDrive = smoothingStep (smoothedDrive, target);
-        return;
-    }
-
-    // Groups start afresh at every call; each one repeats twice its first sample.
-    float held = 0.0f;
+    auto drive = smoothedDrive;
 
     for (int i = 0; i < numSamples; ++i)
-    {
-        smoothedDrive = smoothingStep (smoothedDrive, target);
+        drive = smoothingStep (drive, target);
 
-        if (i % holdLength == 0)
-            held = samples[i] + samples[i];
-        else
+    smoothedDrive = drive;
+
+    if (holdLength <= 1)
+        return;
+
+    // Groups start afresh at every call; each one repeats twice its first sample.
+    for (int first = 0; first < numSamples; first += holdLength)
+    {
+        const auto held = samples[first] + samples[first];
+        const auto end = juce::jmin (numSamples, first + holdLength);
+
+        for (int i = first + 1; i < end; ++i)
             samples[i] = held;
     }
 }
@@ -118,13 +147,26 @@ void WaveShaper::processSine (float amount, juce::dsp::AudioBlock<float> block, 
     auto* samples = block.getChannelPointer ((size_t) channel);
     const auto numSamples = (int) block.getNumSamples();
     const auto target = driveFromAmount (amount);
+    auto drive = smoothedDrive;
 
-    for (int i = 0; i < numSamples; ++i)
+    for (int start = 0; start < numSamples; start += curveRunLength)
     {
-        smoothedDrive = smoothingStep (smoothedDrive, target);
+        auto* run = samples + start;
+        const auto length = juce::jmin (curveRunLength, numSamples - start);
 
-        const auto v = smoothedDrive * samples[i];
-        samples[i] = static_cast<float> ((static_cast<double> (std::sin (24.0f * v)) * 0.5) * 0.7
+        for (int i = 0; i < length; ++i)
+        {
+            drive = smoothingStep (drive, target);
+            run[i] = drive * run[i];
+        }
+
+        for (int i = 0; i < length; ++i)
+        {
+            const auto v = run[i];
+            run[i] = static_cast<float> ((static_cast<double> (std::sin (24.0f * v)) * 0.5) * 0.7
                                          + static_cast<double> (std::sin (8.0f * v)) * 0.4);
+        }
     }
+
+    smoothedDrive = drive;
 }

@@ -18,6 +18,8 @@ public:
     int getHoldLength() const noexcept { return holdLength; }
 
 private:
+    static constexpr int curveRunLength = 64;
+
     void processCurve (float target, float* samples, int numSamples) noexcept;
     void processPieces (float target, float* samples, int numSamples) noexcept;
     void processHold (float target, float* samples, int numSamples) noexcept;
