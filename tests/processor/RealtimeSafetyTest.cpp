@@ -132,6 +132,7 @@ TEST_F (RealtimeSafetyTest, TheCounterSeesNewAndTheFrameworksBuffers)
     auto object = std::make_unique<int> (1);
     EXPECT_GT (newCounter.stop(), 0);
 
+   #if ! defined (__SANITIZE_ADDRESS__)
     AllocationCounter heapCounter;
     juce::HeapBlock<float> block (16);
     EXPECT_GT (heapCounter.stop(), 0);
@@ -146,6 +147,7 @@ TEST_F (RealtimeSafetyTest, TheCounterSeesNewAndTheFrameworksBuffers)
     AllocationCounter processCounter;
     processor->processBlock (longBlock, midi);
     EXPECT_GT (processCounter.stop(), 0);
+   #endif
 }
 
 TEST_F (RealtimeSafetyTest, ProcessBlockAllocatesNothingAfterPrepare)
