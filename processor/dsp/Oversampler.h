@@ -2,9 +2,9 @@
 
 #include <juce_dsp/juce_dsp.h>
 
-// Holder of the framework's 4x oversampler (two half-band equiripple FIR stages). Every prepare makes a
-// new framework object, dropping all filter history. The delay of the filters is neither reported nor
-// compensated.
+// Holder of the framework's 4x oversampler (two half-band equiripple FIR stages), owned by the processor and
+// by each BandDistortion. Every prepare makes a new framework object, dropping all filter history. The delay
+// of the filters is neither reported nor compensated.
 class Oversampler
 {
 public:

@@ -1,5 +1,172 @@
 #include "processor/dsp/WaveShaper.h"
+#include "processor/dsp/Smoothing.h"
 
-void WaveShaper::process (float, int, juce::dsp::AudioBlock<float>, int) noexcept {}
+#include <cmath>
 
-void WaveShaper::processSine (float, juce::dsp::AudioBlock<float>, int) noexcept {}
+namespace
+{
+    // The constant is a float a little below 2 pi, and the product comes before the division: both are part
+    // of the sound.
+    float driveFromAmount (float amount) noexcept
+    {
+        return amount * 6.283184f / 100.0f;
+    }
+}
+
+void WaveShaper::process (float amount, int type, juce::dsp::AudioBlock<float> block, int channel) noexcept
+{
+    auto* samples = block.getChannelPointer ((size_t) channel);
+    const auto numSamples = (int) block.getNumSamples();
+
+    if (type == 3)
+    {
+        // The hold type glides toward the unmapped percent, but its hold length follows the amount at once.
+        holdLength = static_cast<int> (amount * 64.0f / 100.0f);
+        processHold (amount, samples, numSamples);
+    }
+    else if (type == 2)
+    {
+        processPieces (driveFromAmount (amount), samples, numSamples);
+    }
+    else
+    {
+        processCurve (driveFromAmount (amount), samples, numSamples);
+    }
+}
+
+void WaveShaper::processCurve (float target, float* samples, int numSamples) noexcept
+{
+    auto drive = smoothedDrive;
+
+    if (! (static_cast<double> (target) > 0.2))
+    {
+        for (int i = 0; i < numSamples; ++i)
+            drive = smoothingStep (drive, target);
+
+        smoothedDrive = drive;
+        return;
+    }
+
+    // Each sample's curve is a chain of four calls; taking the chain one stage at a time over a short run of
+    // samples lets consecutive samples' calls overlap. Every sample still sees the same steps in the same order.
+    for (int start = 0; start < numSamples; start += curveRunLength)
+    {
+        auto* run = samples + start;
+        const auto length = juce::jmin (curveRunLength, numSamples - start);
+
+        for (int i = 0; i < length; ++i)
+        {
+            drive = smoothingStep (drive, target);
+            run[i] = drive * run[i];
+        }
+
+        for (int i = 0; i < length; ++i)
+            run[i] = std::sin (run[i]);
+
+        for (int i = 0; i < length; ++i)
+            run[i] = std::sin (run[i] + run[i]);
+
+        for (int i = 0; i < length; ++i)
+            run[i] = std::sin (run[i] + run[i]);
+
+        for (int i = 0; i < length; ++i)
+            run[i] = std::tanh (run[i]);
+    }
+
+    smoothedDrive = drive;
+}
+
+void WaveShaper::processPieces (float target, float* samples, int numSamples) noexcept
+{
+    auto drive = smoothedDrive;
+
+    if (! (static_cast<double> (target) > 0.4))
+    {
+        for (int i = 0; i < numSamples; ++i)
+            drive = smoothingStep (drive, target);
+
+        smoothedDrive = drive;
+        return;
+    }
+
+    const auto t1 = firstThreshold, t2 = secondThreshold, t3 = thirdThreshold;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        drive = smoothingStep (drive, target);
+
+        // The piece is chosen by the raw sample, not by the driven one, so the quadratic pieces leave +-1
+        // at high drive. A NaN matches no piece and passes.
+        const auto x = samples[i];
+        const auto driven = static_cast<double> (drive * x);
+
+        if (-t1 <= x && x <= t1)
+            samples[i] = static_cast<float> (1.5 * driven);
+        else if (-t2 <= x && x < -t1)
+            samples[i] = static_cast<float> (2.0 * driven);
+        else if (t1 < x && x <= t2)
+            samples[i] = static_cast<float> (2.0 * driven);
+        else if (-t3 <= x && x < -t2)
+            samples[i] = static_cast<float> (2.0 * std::pow (driven + 0.75, 2.0) - 1.0);
+        else if (t2 < x && x <= t3)
+            samples[i] = static_cast<float> (1.0 - 2.0 * std::pow (driven - 0.75, 2.0));
+        else if (x < -t3)
+            samples[i] = -1.0f;
+        else if (x > t3)
+            samples[i] = 1.0f;
+    }
+
+    smoothedDrive = drive;
+}
+
+void WaveShaper::processHold (float target, float* samples, int numSamples) noexcept
+{
+    auto drive = smoothedDrive;
+
+    for (int i = 0; i < numSamples; ++i)
+        drive = smoothingStep (drive, target);
+
+    smoothedDrive = drive;
+
+    if (holdLength <= 1)
+        return;
+
+    // Groups start afresh at every call; each one repeats twice its first sample.
+    for (int first = 0; first < numSamples; first += holdLength)
+    {
+        const auto held = samples[first] + samples[first];
+        const auto end = juce::jmin (numSamples, first + holdLength);
+
+        for (int i = first + 1; i < end; ++i)
+            samples[i] = held;
+    }
+}
+
+void WaveShaper::processSine (float amount, juce::dsp::AudioBlock<float> block, int channel) noexcept
+{
+    auto* samples = block.getChannelPointer ((size_t) channel);
+    const auto numSamples = (int) block.getNumSamples();
+    const auto target = driveFromAmount (amount);
+    auto drive = smoothedDrive;
+
+    for (int start = 0; start < numSamples; start += curveRunLength)
+    {
+        auto* run = samples + start;
+        const auto length = juce::jmin (curveRunLength, numSamples - start);
+
+        for (int i = 0; i < length; ++i)
+        {
+            drive = smoothingStep (drive, target);
+            run[i] = drive * run[i];
+        }
+
+        for (int i = 0; i < length; ++i)
+        {
+            const auto v = run[i];
+            run[i] = static_cast<float> ((static_cast<double> (std::sin (24.0f * v)) * 0.5) * 0.7
+                                         + static_cast<double> (std::sin (8.0f * v)) * 0.4);
+        }
+    }
+
+    smoothedDrive = drive;
+}

@@ -97,3 +97,136 @@ TEST_F (ProcessingChainTest, ChannelsGlideIndependently)
     EXPECT_FLOAT_EQ (buffer.getSample (1, 299), 0.0f);
     EXPECT_FLOAT_EQ (processor->getGainStage (0)->getSmoothedGain(), processor->getGainStage (1)->getSmoothedGain());
 }
+
+namespace
+{
+    // The chain wired by hand from the same DSP blocks, in the order processBlock runs them: the processor
+    // must match it bit for bit.
+    struct HandWiredChain
+    {
+        HandWiredChain (double sampleRate, int blockSize)
+        {
+            oversampler.prepare (sampleRate, blockSize, 2.0f);
+            for (size_t channel = 0; channel < 2; ++channel)
+            {
+                bands[channel].prepareFilters (sampleRate);
+                bands[channel].prepare (2, blockSize);
+                lfos[channel].prepare (static_cast<float> (sampleRate));
+            }
+        }
+
+        struct Settings
+        {
+            bool distortion;
+            int type;
+            float amount;
+            bool oversampling;
+            bool lfo;
+            int shape;
+            float rate, mix, gain;
+        };
+
+        void process (juce::AudioBuffer<float>& buffer, const Settings& s)
+        {
+            const auto numSamples = buffer.getNumSamples();
+            juce::AudioBuffer<float> dry;
+            dry.makeCopyOf (buffer);
+            juce::dsp::AudioBlock<float> block (buffer);
+
+            if (s.distortion && s.type == 0)
+            {
+                for (int channel = 0; channel < 2; ++channel)
+                    bands[(size_t) channel].process (buffer, numSamples, channel, s.amount, s.oversampling);
+            }
+            else if (s.distortion && s.oversampling)
+            {
+                auto up = oversampler.processUp (juce::dsp::ProcessContextReplacing<float> (block));
+                for (int channel = 0; channel < 2; ++channel)
+                    shaper.process (s.amount, s.type, up, channel);
+                oversampler.processDown (juce::dsp::ProcessContextReplacing<float> (block));
+            }
+            else if (s.distortion)
+            {
+                for (int channel = 0; channel < 2; ++channel)
+                    shaper.process (s.amount, s.type, block, channel);
+            }
+
+            for (size_t channel = 0; channel < 2; ++channel)
+            {
+                auto* samples = buffer.getWritePointer ((int) channel);
+                if (s.lfo)
+                    lfos[channel].process (samples, samples, s.shape, numSamples, s.rate);
+                mixers[channel].process (samples, samples, dry.getReadPointer ((int) channel), numSamples, s.mix);
+                gains[channel].process (samples, s.gain, samples, numSamples);
+            }
+        }
+
+        WaveShaper shaper;
+        Oversampler oversampler;
+        BandDistortion bands[2];
+        LfoWavetable lfos[2];
+        DryWetMixer mixers[2];
+        GainStage gains[2];
+    };
+
+    struct StageCase
+    {
+        bool distortion;
+        int type;
+        bool oversampling;
+        bool lfo;
+        int shape;
+    };
+
+    class ProcessingChainStagesTest : public ProcessorFixture,
+                                      public ::testing::WithParamInterface<StageCase>
+    {
+    };
+}
+
+TEST_P (ProcessingChainStagesTest, StagesRunInTheirOrderThroughTheirBlocks)
+{
+    const auto& c = GetParam();
+    setParameter (ParameterIds::distorsionBoton, c.distortion ? 1.0f : 0.0f);
+    setParameter (ParameterIds::tipodistorsion, (float) c.type);
+    setParameter (ParameterIds::oversampling, c.oversampling ? 1.0f : 0.0f);
+    setParameter (ParameterIds::lfoboton, c.lfo ? 1.0f : 0.0f);
+    setParameter (ParameterIds::tipolfo, (float) c.shape);
+    setParameter (ParameterIds::distorsion, 73.0f);
+    setParameter (ParameterIds::velocidad, 9.5f);
+    setParameter (ParameterIds::drywet, 80.0f);
+    setParameter (ParameterIds::volumen, -3.0f);
+
+    HandWiredChain chain (defaultSampleRate, defaultBlockSize);
+    const HandWiredChain::Settings settings { c.distortion, c.type, rawValue (ParameterIds::distorsion), c.oversampling, c.lfo,
+                                              c.shape, rawValue (ParameterIds::velocidad), rawValue (ParameterIds::drywet),
+                                              rawValue (ParameterIds::volumen) };
+    juce::Random random (5);
+
+    for (int numSamples : { defaultBlockSize, 200, defaultBlockSize })
+    {
+        juce::AudioBuffer<float> buffer (2, numSamples);
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < numSamples; ++i)
+                buffer.setSample (channel, i, 0.9f * (random.nextFloat() * 2.0f - 1.0f));
+        juce::AudioBuffer<float> expected;
+        expected.makeCopyOf (buffer);
+
+        process (buffer);
+        {
+            juce::ScopedNoDenormals noDenormals;
+            chain.process (expected, settings);
+        }
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < numSamples; ++i)
+                ASSERT_EQ (buffer.getSample (channel, i), expected.getSample (channel, i)) << "channel " << channel << ", sample " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Configurations, ProcessingChainStagesTest,
+                          ::testing::Values (StageCase { false, 1, true, false, 0 }, StageCase { true, 0, false, false, 0 },
+                                             StageCase { true, 0, true, false, 0 }, StageCase { true, 1, false, false, 0 },
+                                             StageCase { true, 1, true, true, 4 }, StageCase { true, 2, false, true, 5 },
+                                             StageCase { true, 2, true, false, 0 }, StageCase { true, 3, false, true, 1 },
+                                             StageCase { true, 3, true, false, 0 }, StageCase { false, 0, false, true, 3 }));
