@@ -1,6 +1,7 @@
 #include "processor/dsp/DryWetMixer.h"
 
 #include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
 
 #include <cmath>
 #include <vector>
@@ -46,4 +47,36 @@ TEST (DryWetMixerTest, ProcessedAndOutputMayBeTheSameArray)
     inPlace.process (samples.data(), samples.data(), dry.data(), 3, 80.0f);
 
     EXPECT_EQ (samples, output);
+}
+
+TEST (DryWetMixerTest, SettledBlocksMatchTheSampleBySampleGlideExactly)
+{
+    juce::Random random (11);
+    std::vector<float> processed (30000), dry (30000);
+    for (size_t i = 0; i < processed.size(); ++i)
+    {
+        processed[i] = random.nextFloat() * 2.0f - 1.0f;
+        dry[i] = random.nextFloat() * 2.0f - 1.0f;
+    }
+
+    DryWetMixer mixer;
+    std::vector<float> output (processed.size());
+    float reference = 0.0f;
+    size_t start = 0;
+
+    for (const auto& [length, percent] : { std::pair { 12000, 70.0f }, std::pair { 5, 70.0f }, std::pair { 10995, 20.0f },
+                                           std::pair { 7000, 20.0f } })
+    {
+        mixer.process (processed.data() + start, output.data() + start, dry.data() + start, length, percent);
+
+        const float target = percent / 100.0f;
+        for (size_t i = start; i < start + (size_t) length; ++i)
+        {
+            const float difference = reference - target;
+            reference = static_cast<float> (static_cast<double> (reference) - static_cast<double> (difference) * 0.002);
+            ASSERT_EQ (output[i], (1.0f - reference) * dry[i] + reference * processed[i]) << i;
+        }
+        start += (size_t) length;
+    }
+    EXPECT_EQ (mixer.getSmoothedMix(), reference);
 }
