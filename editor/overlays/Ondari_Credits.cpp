@@ -1,8 +1,8 @@
 #include "editor/overlays/Ondari_Credits.h"
 
 #include "editor/Style.h"
+#include "editor/overlays/OverlayScheme.h"
 #include "processor/OndariAudioProcessor.h"
-#include "processor/ParameterIds.h"
 
 #include <BinaryData.h>
 
@@ -15,11 +15,7 @@ Ondari_Credits::Ondari_Credits (OndariAudioProcessor& p)
     addAndMakeVisible (wordmarkPicture);
 
     // The editor's look draws both toggle states alike; every click still reaches buttonClicked.
-    closeButton.setClickingTogglesState (true);
-    closeButton.setButtonText ("x");
-    closeButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
-    closeButton.addListener (this);
-    addAndMakeVisible (closeButton);
+    OverlayScheme::setUpButton (*this, closeButton, "x", true, *this);
 
     addAndMakeVisible (creditsList);
     viewport.setViewedComponent (&creditsList, false);
@@ -36,16 +32,10 @@ void Ondari_Credits::paint (juce::Graphics& g)
     const auto halfWidth = getWidth() / 2;
     const auto halfHeight = getHeight() / 2;
 
+    OverlayScheme::paintGround (g, { halfWidth - 200, halfHeight - 125, 400, 250 });
     g.setFont (font20);
-    g.fillAll (juce::Colours::black.withAlpha ((juce::uint8) 0x80));
 
-    g.setColour (juce::Colour (0xFF11305F));
-    g.fillRect (halfWidth - 200, halfHeight - 125, 400, 250);
-
-    g.setColour (juce::Colour (0xFF82FCFD));
-
-    // Read at every paint: the overlay does not listen to the language.
-    const auto english = processor->parameterTree.getRawParameterValue (ParameterIds::skin)->load() != 0.0f;
+    const auto english = OverlayScheme::isEnglish (*processor);
     g.drawText (english ? juce::String ("Credits") : juce::String::fromUTF8 ("Créditos"),
                 juce::Rectangle<int> (halfWidth - 100, halfHeight - 115, 200, 20).toFloat(),
                 juce::Justification::centred, true);

@@ -1,17 +1,14 @@
 #include "editor/overlays/Ondari_ErrorGUI.h"
 
 #include "editor/Style.h"
+#include "editor/overlays/OverlayScheme.h"
 
 Ondari_ErrorGUI::Ondari_ErrorGUI()
 {
     setSize (652, 474);
 
-    okButton.setClickingTogglesState (false);
-    okButton.setButtonText ("OK");
-    okButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
     okButton.setLookAndFeel (&dialogLookAndFeel);
-    okButton.addListener (this);
-    addAndMakeVisible (okButton);
+    OverlayScheme::setUpButton (*this, okButton, "OK", false, *this);
 }
 
 Ondari_ErrorGUI::~Ondari_ErrorGUI()
@@ -29,13 +26,9 @@ void Ondari_ErrorGUI::paint (juce::Graphics& g)
     const auto halfWidth = getWidth() / 2;
     const auto halfHeight = getHeight() / 2;
 
-    g.fillAll (juce::Colours::black.withAlpha ((juce::uint8) 0x80));
-
-    g.setColour (juce::Colour (0xFF11305F));
-    g.fillRect (halfWidth - 200, halfHeight - 100, 400, 200);
+    OverlayScheme::paintGround (g, { halfWidth - 200, halfHeight - 100, 400, 200 });
 
     g.setFont (font30);
-    g.setColour (juce::Colour (0xFF82FCFD));
     // The row is lower than the font: the title is centred on it and overhangs it.
     g.drawText (title, juce::Rectangle<int> (halfWidth - 100, halfHeight - 60, 200, 20).toFloat(),
                 juce::Justification::centred, true);

@@ -1,6 +1,7 @@
 #include "editor/overlays/Ondari_Info.h"
 
 #include "editor/Style.h"
+#include "editor/overlays/OverlayScheme.h"
 
 namespace
 {
@@ -24,7 +25,7 @@ namespace
 
 void Ondari_Info::paint (juce::Graphics& g)
 {
-    g.setColour (juce::Colour (0xFF82FCFD));
+    g.setColour (OverlayScheme::textColour);
     g.setFont (font20);
     drawRow (g, english ? "Development" : "Desarrollo", 10);
     drawRow (g, english ? juce::String ("Design") : juce::String::fromUTF8 ("Diseño"), 170);

@@ -1,18 +1,14 @@
 #include "editor/overlays/Ondari_InfoPlugin.h"
 
 #include "editor/Style.h"
+#include "editor/overlays/OverlayScheme.h"
 #include "processor/OndariAudioProcessor.h"
-#include "processor/ParameterIds.h"
 
 Ondari_InfoPlugin::Ondari_InfoPlugin (OndariAudioProcessor& p)
     : processor (&p)
 {
     // The editor's look draws both toggle states alike; every click still reaches buttonClicked.
-    closeButton.setClickingTogglesState (true);
-    closeButton.setButtonText ("x");
-    closeButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
-    closeButton.addListener (this);
-    addAndMakeVisible (closeButton);
+    OverlayScheme::setUpButton (*this, closeButton, "x", true, *this);
 
     addAndMakeVisible (helpText);
     viewport.setViewedComponent (&helpText, false);
@@ -29,13 +25,8 @@ void Ondari_InfoPlugin::paint (juce::Graphics& g)
     const auto halfWidth = getWidth() / 2;
     const auto halfHeight = getHeight() / 2;
 
-    g.fillAll (juce::Colours::black.withAlpha ((juce::uint8) 0x80));
+    OverlayScheme::paintGround (g, { halfWidth - 200, halfHeight - 125, 400, 250 });
     g.setFont (font20);
-
-    g.setColour (juce::Colour (0xFF11305F));
-    g.fillRect (halfWidth - 200, halfHeight - 125, 400, 250);
-
-    g.setColour (juce::Colour (0xFF82FCFD));
     g.drawText ("Quelto", juce::Rectangle<int> (halfWidth - 100, halfHeight - 110, 200, 20).toFloat(),
                 juce::Justification::centred, true);
     g.drawLine ((float) (halfWidth - 190), (float) (halfHeight - 80),
@@ -43,7 +34,7 @@ void Ondari_InfoPlugin::paint (juce::Graphics& g)
 
     // Read at every paint: the overlay does not listen to the language. The children paint after this,
     // so the text follows the language in the same paint.
-    helpText.english = processor->parameterTree.getRawParameterValue (ParameterIds::skin)->load() != 0.0f;
+    helpText.english = OverlayScheme::isEnglish (*processor);
 }
 
 void Ondari_InfoPlugin::resized()

@@ -1,6 +1,7 @@
 #include "editor/overlays/Ondari_InfoText.h"
 
 #include "editor/Style.h"
+#include "editor/overlays/OverlayScheme.h"
 
 namespace
 {
@@ -51,7 +52,7 @@ namespace
 
 void Ondari_InfoText::paint (juce::Graphics& g)
 {
-    g.setColour (juce::Colour (0xFF82FCFD));
+    g.setColour (OverlayScheme::textColour);
 
     for (const auto& section : english ? englishSections : spanishSections)
     {

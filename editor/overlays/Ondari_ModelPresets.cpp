@@ -1,31 +1,23 @@
 #include "editor/overlays/Ondari_ModelPresets.h"
 
 #include "editor/Style.h"
+#include "editor/overlays/OverlayScheme.h"
 #include "processor/OndariAudioProcessor.h"
-#include "processor/ParameterIds.h"
 
 Ondari_ModelPresets::Ondari_ModelPresets (OndariAudioProcessor& p)
     : processor (&p)
 {
     setSize (652, 474);
 
-    const auto setUpButton = [this] (juce::TextButton& button, const juce::String& text)
-    {
-        button.setClickingTogglesState (false);
-        button.setButtonText (text);
-        button.setMouseCursor (juce::MouseCursor::PointingHandCursor);
-        button.setLookAndFeel (&dialogLookAndFeel);
-        button.addListener (this);
-        addAndMakeVisible (button);
-    };
-
-    setUpButton (okButton, "OK");
-    setUpButton (cancelButton, "Cancel");
+    okButton.setLookAndFeel (&dialogLookAndFeel);
+    cancelButton.setLookAndFeel (&dialogLookAndFeel);
+    OverlayScheme::setUpButton (*this, okButton, "OK", false, *this);
+    OverlayScheme::setUpButton (*this, cancelButton, "Cancel", false, *this);
 
     nameField.setMultiLine (false);
     nameField.setFont (font20);
     // The inherited look gives text fields a text colour equal to their background.
-    nameField.applyColourToAllText (juce::Colour (0xFF82FCFD));
+    nameField.applyColourToAllText (OverlayScheme::textColour);
     addAndMakeVisible (nameField);
 }
 
@@ -48,16 +40,10 @@ void Ondari_ModelPresets::paint (juce::Graphics& g)
     const auto halfWidth = getWidth() / 2;
     const auto halfHeight = getHeight() / 2;
 
-    g.fillAll (juce::Colours::black.withAlpha ((juce::uint8) 0x80));
-
-    g.setColour (juce::Colour (0xFF11305F));
-    g.fillRect (halfWidth - 200, halfHeight - 125, 400, 250);
-
+    OverlayScheme::paintGround (g, { halfWidth - 200, halfHeight - 125, 400, 250 });
     g.setFont (font20);
-    g.setColour (juce::Colour (0xFF82FCFD));
 
-    // Read at every paint: the dialog does not listen to the language.
-    if (processor->parameterTree.getRawParameterValue (ParameterIds::skin)->load() == 0.0f)
+    if (! OverlayScheme::isEnglish (*processor))
         g.drawText ("Nombra tu preset",
                     juce::Rectangle<int> (halfWidth - 100, halfHeight - 80, 200, 20).toFloat(),
                     juce::Justification::centred, true);
