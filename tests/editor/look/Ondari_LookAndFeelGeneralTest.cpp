@@ -7,14 +7,6 @@
 
 namespace
 {
-    void expectRect (juce::Rectangle<float> actual, juce::Rectangle<float> expected)
-    {
-        EXPECT_NEAR (actual.getX(), expected.getX(), 1.0e-3f);
-        EXPECT_NEAR (actual.getY(), expected.getY(), 1.0e-3f);
-        EXPECT_NEAR (actual.getWidth(), expected.getWidth(), 1.0e-3f);
-        EXPECT_NEAR (actual.getHeight(), expected.getHeight(), 1.0e-3f);
-    }
-
     // The bounds a 2-pixel stroke of the chevron through these three points covers.
     juce::Rectangle<float> strokedBounds (juce::Point<float> a, juce::Point<float> b, juce::Point<float> c)
     {
@@ -217,36 +209,17 @@ TEST (Ondari_LookAndFeelGeneral, PopupRowsLeaveTheLastPixelRowAndFitTheTextFromA
     Ondari_LookAndFeelGeneral lookAndFeel;
     const juce::String text (juce::CharPointer_UTF8 ("Desgaste anal\xc3\xb3gico, a long entry that has to be squeezed into its row"));
 
-    const struct { bool highlighted, ticked; juce::uint32 fill, textColour; } cases[] = {
+    const PopupRowCase cases[] = {
         { false, false, 0xFF0DABFC, 0x99005DA3 },
         { true, false, 0xCC0DABFC, 0x99005DA3 },
         { false, true, 0xFF0DABFC, 0xFF005DA3 },
     };
 
+    // No chevron or tick even though the row claims a sub-menu.
     for (auto& c : cases)
     {
-        RecordingGraphics recorder;
-        juce::Graphics g (recorder);
-        lookAndFeel.drawPopupMenuItem (g, { 0, 0, 200, 24 }, false, true, c.highlighted, c.ticked, true,
-                                       text, {}, nullptr, nullptr);
-
-        const auto rects = recorder.callsOf (RecordingGraphics::Kind::rectangle);
-        ASSERT_EQ (rects.size(), 1u);
-        expectRect (rects[0].bounds, { 0.0f, 0.0f, 200.0f, 23.0f });
-        EXPECT_EQ (rects[0].colour.getARGB(), c.fill);
-
-        // No chevron or tick even though the row claims a sub-menu.
-        EXPECT_TRUE (recorder.callsOf (RecordingGraphics::Kind::path).empty());
-
-        const auto glyphs = recorder.callsOf (RecordingGraphics::Kind::glyph);
-        const auto expected = fittedGlyphPositions (font14, text, { 10, 1, 190, 24 });
-        ASSERT_EQ (glyphs.size(), expected.size());
-        for (size_t i = 0; i < glyphs.size(); ++i)
-        {
-            EXPECT_NEAR (glyphs[i].bounds.getX(), expected[i].x, 1.0e-3f);
-            EXPECT_NEAR (glyphs[i].bounds.getY(), expected[i].y, 1.0e-3f);
-        }
-        EXPECT_EQ (glyphs[0].colour.getARGB(), c.textColour);
+        const auto glyphs = expectPopupRow (lookAndFeel, c, text, true, 23.0f, font14);
+        ASSERT_FALSE (glyphs.empty());
         // Squeezed to fit, so only narrower than font14.
         EXPECT_EQ (glyphs[0].font.getTypefaceName(), font14->getTypefaceName());
         EXPECT_FLOAT_EQ (glyphs[0].font.getHeight(), 14.0f);

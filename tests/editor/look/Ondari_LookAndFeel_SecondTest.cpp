@@ -4,22 +4,11 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-    void expectRect (juce::Rectangle<float> actual, juce::Rectangle<float> expected)
-    {
-        EXPECT_NEAR (actual.getX(), expected.getX(), 1.0e-3f);
-        EXPECT_NEAR (actual.getY(), expected.getY(), 1.0e-3f);
-        EXPECT_NEAR (actual.getWidth(), expected.getWidth(), 1.0e-3f);
-        EXPECT_NEAR (actual.getHeight(), expected.getHeight(), 1.0e-3f);
-    }
-}
-
 TEST (Ondari_LookAndFeel_Second, PresetRowsFillTheirWholeHeightInNavy)
 {
     Ondari_LookAndFeel_Second lookAndFeel;
 
-    const struct { bool highlighted, ticked; juce::uint32 fill, textColour; } cases[] = {
+    const PopupRowCase cases[] = {
         { false, false, 0xFF074474, 0x660DABFC },
         { true, false, 0x99074474, 0x660DABFC },
         { true, true, 0x99074474, 0xFF0DABFC },
@@ -27,23 +16,9 @@ TEST (Ondari_LookAndFeel_Second, PresetRowsFillTheirWholeHeightInNavy)
 
     for (auto& c : cases)
     {
-        RecordingGraphics recorder;
-        juce::Graphics g (recorder);
-        lookAndFeel.drawPopupMenuItem (g, { 0, 0, 200, 24 }, false, true, c.highlighted, c.ticked, false, "Init", {}, nullptr, nullptr);
-
-        const auto rects = recorder.callsOf (RecordingGraphics::Kind::rectangle);
-        ASSERT_EQ (rects.size(), 1u);
-        expectRect (rects[0].bounds, { 0.0f, 0.0f, 200.0f, 24.0f });
-        EXPECT_EQ (rects[0].colour.getARGB(), c.fill);
-
-        const auto glyphs = recorder.callsOf (RecordingGraphics::Kind::glyph);
-        const auto expected = fittedGlyphPositions (font14, "Init", { 10, 1, 190, 24 });
-        ASSERT_EQ (glyphs.size(), expected.size());
-        EXPECT_NEAR (glyphs[0].bounds.getX(), expected[0].x, 1.0e-3f);
-        EXPECT_NEAR (glyphs[0].bounds.getY(), expected[0].y, 1.0e-3f);
-        EXPECT_EQ (glyphs[0].colour.getARGB(), c.textColour);
+        const auto glyphs = expectPopupRow (lookAndFeel, c, "Init", false, 24.0f, font14);
+        ASSERT_FALSE (glyphs.empty());
         EXPECT_EQ (glyphs[0].font, font14);
-        EXPECT_TRUE (recorder.callsOf (RecordingGraphics::Kind::path).empty());
     }
 }
 

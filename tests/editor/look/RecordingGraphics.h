@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -115,4 +118,53 @@ inline std::vector<juce::Point<float>> fittedGlyphPositions (const juce::Font& f
         if (! glyph.isWhitespace())
             positions.push_back ({ glyph.getLeft(), glyph.getBaselineY() });
     return positions;
+}
+
+inline void expectRect (juce::Rectangle<float> actual, juce::Rectangle<float> expected)
+{
+    EXPECT_NEAR (actual.getX(), expected.getX(), 1.0e-3f);
+    EXPECT_NEAR (actual.getY(), expected.getY(), 1.0e-3f);
+    EXPECT_NEAR (actual.getWidth(), expected.getWidth(), 1.0e-3f);
+    EXPECT_NEAR (actual.getHeight(), expected.getHeight(), 1.0e-3f);
+}
+
+// One popup row as a look-and-feel draws it, for the row tests of every look-and-feel.
+struct PopupRowCase
+{
+    bool highlighted, ticked;
+    juce::uint32 fill, textColour;
+};
+
+// Draws a 200 x 24 row and checks its one fill of fillHeight, the colour of its text and where its glyphs
+// fall (fitted into the absolute text rectangle 10, 1, 190, 24). Returns the glyphs drawn.
+inline std::vector<RecordingGraphics::Call> expectPopupRow (juce::LookAndFeel& lookAndFeel, const PopupRowCase& c,
+                                                            const juce::String& text, bool hasSubMenu,
+                                                            float fillHeight, const juce::Font& font)
+{
+    RecordingGraphics recorder;
+    juce::Graphics g (recorder);
+    lookAndFeel.drawPopupMenuItem (g, { 0, 0, 200, 24 }, false, true, c.highlighted, c.ticked, hasSubMenu, text, {},
+                                   nullptr, nullptr);
+
+    const auto rects = recorder.callsOf (RecordingGraphics::Kind::rectangle);
+    EXPECT_EQ (rects.size(), 1u);
+    if (! rects.empty())
+    {
+        expectRect (rects[0].bounds, { 0.0f, 0.0f, 200.0f, fillHeight });
+        EXPECT_EQ (rects[0].colour.getARGB(), c.fill);
+    }
+
+    // No chevron or tick, whatever the row claims.
+    EXPECT_TRUE (recorder.callsOf (RecordingGraphics::Kind::path).empty());
+
+    const auto glyphs = recorder.callsOf (RecordingGraphics::Kind::glyph);
+    const auto expected = fittedGlyphPositions (font, text, { 10, 1, 190, 24 });
+    EXPECT_EQ (glyphs.size(), expected.size());
+    for (size_t i = 0; i < std::min (glyphs.size(), expected.size()); ++i)
+    {
+        EXPECT_NEAR (glyphs[i].bounds.getX(), expected[i].x, 1.0e-3f);
+        EXPECT_NEAR (glyphs[i].bounds.getY(), expected[i].y, 1.0e-3f);
+        EXPECT_EQ (glyphs[i].colour.getARGB(), c.textColour);
+    }
+    return glyphs;
 }

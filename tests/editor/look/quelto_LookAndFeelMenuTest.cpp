@@ -6,14 +6,6 @@
 
 namespace
 {
-    void expectRect (juce::Rectangle<float> actual, juce::Rectangle<float> expected)
-    {
-        EXPECT_NEAR (actual.getX(), expected.getX(), 1.0e-3f);
-        EXPECT_NEAR (actual.getY(), expected.getY(), 1.0e-3f);
-        EXPECT_NEAR (actual.getWidth(), expected.getWidth(), 1.0e-3f);
-        EXPECT_NEAR (actual.getHeight(), expected.getHeight(), 1.0e-3f);
-    }
-
     // A 2-pixel stroke of a right-pointing chevron of height arrowH whose left edge is x, centred on cy.
     juce::Rectangle<float> chevronBounds (float x, float cy, float arrowH)
     {
@@ -35,33 +27,18 @@ TEST (quelto_LookAndFeelMenu, MenuRowsAreLightBlueOverNavy)
                      juce::PopupMenu::headerTextColourId, juce::PopupMenu::highlightedTextColourId })
         EXPECT_EQ (lookAndFeel.findColour (id).getARGB(), 0xFF1A4473u);
 
-    const struct { bool highlighted, ticked; juce::uint32 fill, textColour; } cases[] = {
+    const PopupRowCase cases[] = {
         { false, false, 0xFF0DABFC, 0xFF074474 },
         { true, false, 0xCC0DABFC, 0xFF074474 },
         { false, true, 0xFF0DABFC, 0x99074474 },
     };
 
+    // A row without a sub-menu shows no chevron.
     for (auto& c : cases)
     {
-        RecordingGraphics recorder;
-        juce::Graphics g (recorder);
-        lookAndFeel.drawPopupMenuItem (g, { 0, 0, 200, 24 }, false, true, c.highlighted, c.ticked, false, "Ayuda", {}, nullptr, nullptr);
-
-        const auto rects = recorder.callsOf (RecordingGraphics::Kind::rectangle);
-        ASSERT_EQ (rects.size(), 1u);
-        expectRect (rects[0].bounds, { 0.0f, 0.0f, 200.0f, 23.0f });
-        EXPECT_EQ (rects[0].colour.getARGB(), c.fill);
-
-        const auto glyphs = recorder.callsOf (RecordingGraphics::Kind::glyph);
-        const auto expected = fittedGlyphPositions (font14, "Ayuda", { 10, 1, 190, 24 });
-        ASSERT_EQ (glyphs.size(), expected.size());
-        EXPECT_NEAR (glyphs[0].bounds.getX(), expected[0].x, 1.0e-3f);
-        EXPECT_NEAR (glyphs[0].bounds.getY(), expected[0].y, 1.0e-3f);
-        EXPECT_EQ (glyphs[0].colour.getARGB(), c.textColour);
+        const auto glyphs = expectPopupRow (lookAndFeel, c, "Ayuda", false, 23.0f, font14);
+        ASSERT_FALSE (glyphs.empty());
         EXPECT_EQ (glyphs[0].font, font14);
-
-        // A row without a sub-menu shows no chevron.
-        EXPECT_TRUE (recorder.callsOf (RecordingGraphics::Kind::path).empty());
     }
 }
 
