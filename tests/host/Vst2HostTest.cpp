@@ -154,6 +154,17 @@ TEST_F (Vst2HostTest, ChunkRoundTripsTheState)
     EXPECT_FLOAT_EQ (effect->getParameter (effect, 1), original);
 }
 
+TEST_F (Vst2HostTest, ReportsItsWindowAtTheDefaultSize)
+{
+    ASSERT_NE (effect->flags & effFlagsHasEditor, 0);
+
+    ERect* rect = nullptr;
+    dispatch (effEditGetRect, 0, 0, &rect);
+    ASSERT_NE (rect, nullptr);
+    EXPECT_EQ (rect->right - rect->left, 652);
+    EXPECT_EQ (rect->bottom - rect->top, 474);
+}
+
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);

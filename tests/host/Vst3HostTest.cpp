@@ -102,6 +102,17 @@ TEST_F (Vst3HostTest, StateRoundTripsThroughTheHost)
     EXPECT_FLOAT_EQ (distortion->getValue(), original);
 }
 
+TEST_F (Vst3HostTest, OpensItsWindowAtTheDefaultSize)
+{
+    std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditor());
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (editor->getWidth(), 652);
+    EXPECT_EQ (editor->getHeight(), 474);
+
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    editor.reset();
+}
+
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
