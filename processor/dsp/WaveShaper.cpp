@@ -2,6 +2,8 @@
 #include "processor/dsp/Smoothing.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -11,6 +13,42 @@ namespace
     {
         return amount * 6.283184f / 100.0f;
     }
+
+    // Bits, not values: -0 equals +0 but glides on differently, and a flushed denormal equals 0.
+    bool sameBits (float a, float b) noexcept
+    {
+        std::uint32_t x, y;
+        std::memcpy (&x, &a, sizeof (x));
+        std::memcpy (&y, &b, sizeof (y));
+        return x == y;
+    }
+
+    // Calls shape (i, drive) for each sample with the drive one glide step further. A step that leaves the
+    // drive as it was does so ever after for the same target, so from there on the samples share one drive
+    // and skip the step. Returns the drive after the last sample.
+    template <typename Shape>
+    float glide (float drive, float target, int numSamples, Shape&& shape) noexcept
+    {
+        int i = 0;
+
+        for (; i < numSamples; ++i)
+        {
+            const auto next = smoothingStep (drive, target);
+
+            if (sameBits (next, drive))
+                break;
+
+            drive = next;
+            shape (i, drive);
+        }
+
+        for (; i < numSamples; ++i)
+            shape (i, drive);
+
+        return drive;
+    }
+
+    void noShape (int, float) noexcept {}
 }
 
 void WaveShaper::process (float amount, int type, juce::dsp::AudioBlock<float> block, int channel) noexcept
@@ -40,10 +78,7 @@ void WaveShaper::processCurve (float target, float* samples, int numSamples) noe
 
     if (! (static_cast<double> (target) > 0.2))
     {
-        for (int i = 0; i < numSamples; ++i)
-            drive = smoothingStep (drive, target);
-
-        smoothedDrive = drive;
+        smoothedDrive = glide (drive, target, numSamples, noShape);
         return;
     }
 
@@ -54,11 +89,7 @@ void WaveShaper::processCurve (float target, float* samples, int numSamples) noe
         auto* run = samples + start;
         const auto length = juce::jmin (curveRunLength, numSamples - start);
 
-        for (int i = 0; i < length; ++i)
-        {
-            drive = smoothingStep (drive, target);
-            run[i] = drive * run[i];
-        }
+        drive = glide (drive, target, length, [run] (int i, float g) { run[i] = g * run[i]; });
 
         for (int i = 0; i < length; ++i)
             run[i] = std::sin (run[i]);
@@ -82,23 +113,18 @@ void WaveShaper::processPieces (float target, float* samples, int numSamples) no
 
     if (! (static_cast<double> (target) > 0.4))
     {
-        for (int i = 0; i < numSamples; ++i)
-            drive = smoothingStep (drive, target);
-
-        smoothedDrive = drive;
+        smoothedDrive = glide (drive, target, numSamples, noShape);
         return;
     }
 
     const auto t1 = firstThreshold, t2 = secondThreshold, t3 = thirdThreshold;
 
-    for (int i = 0; i < numSamples; ++i)
+    smoothedDrive = glide (drive, target, numSamples, [=] (int i, float g)
     {
-        drive = smoothingStep (drive, target);
-
         // The piece is chosen by the raw sample, not by the driven one, so the quadratic pieces leave +-1
         // at high drive. A NaN matches no piece and passes.
         const auto x = samples[i];
-        const auto driven = static_cast<double> (drive * x);
+        const auto driven = static_cast<double> (g * x);
 
         if (-t1 <= x && x <= t1)
             samples[i] = static_cast<float> (1.5 * driven);
@@ -114,19 +140,12 @@ void WaveShaper::processPieces (float target, float* samples, int numSamples) no
             samples[i] = -1.0f;
         else if (x > t3)
             samples[i] = 1.0f;
-    }
-
-    smoothedDrive = drive;
+    });
 }
 
 void WaveShaper::processHold (float target, float* samples, int numSamples) noexcept
 {
-    auto drive = smoothedDrive;
-
-    for (int i = 0; i < numSamples; ++i)
-        drive = smoothingStep (drive, target);
-
-    smoothedDrive = drive;
+    smoothedDrive = glide (smoothedDrive, target, numSamples, noShape);
 
     if (holdLength <= 1)
         return;
@@ -154,11 +173,7 @@ void WaveShaper::processSine (float amount, juce::dsp::AudioBlock<float> block, 
         auto* run = samples + start;
         const auto length = juce::jmin (curveRunLength, numSamples - start);
 
-        for (int i = 0; i < length; ++i)
-        {
-            drive = smoothingStep (drive, target);
-            run[i] = drive * run[i];
-        }
+        drive = glide (drive, target, length, [run] (int i, float g) { run[i] = g * run[i]; });
 
         for (int i = 0; i < length; ++i)
         {
