@@ -49,6 +49,13 @@ namespace
     }
 
     void noShape (int, float) noexcept {}
+
+    // Quiet comparisons: they cannot raise a floating-point exception, so the compiler may evaluate them for
+    // every sample and select instead of branching.
+    bool within (float low, float x, float high) noexcept
+    {
+        return std::islessequal (low, x) && std::islessequal (x, high);
+    }
 }
 
 void WaveShaper::process (float amount, int type, juce::dsp::AudioBlock<float> block, int channel) noexcept
@@ -122,24 +129,22 @@ void WaveShaper::processPieces (float target, float* samples, int numSamples) no
     smoothedDrive = glide (drive, target, numSamples, [=] (int i, float g)
     {
         // The piece is chosen by the raw sample, not by the driven one, so the quadratic pieces leave +-1
-        // at high drive. A NaN matches no piece and passes.
+        // at high drive. A NaN matches no piece and passes. Every piece is computed and the one whose range
+        // holds x is kept (the ranges do not overlap): on noise, branches would mispredict about every other
+        // sample.
         const auto x = samples[i];
         const auto driven = static_cast<double> (g * x);
+        const auto linear = static_cast<float> ((within (-t1, x, t1) ? 1.5 : 2.0) * driven);
+        const auto lower = static_cast<float> (2.0 * std::pow (driven + 0.75, 2.0) - 1.0);
+        const auto upper = static_cast<float> (1.0 - 2.0 * std::pow (driven - 0.75, 2.0));
 
-        if (-t1 <= x && x <= t1)
-            samples[i] = static_cast<float> (1.5 * driven);
-        else if (-t2 <= x && x < -t1)
-            samples[i] = static_cast<float> (2.0 * driven);
-        else if (t1 < x && x <= t2)
-            samples[i] = static_cast<float> (2.0 * driven);
-        else if (-t3 <= x && x < -t2)
-            samples[i] = static_cast<float> (2.0 * std::pow (driven + 0.75, 2.0) - 1.0);
-        else if (t2 < x && x <= t3)
-            samples[i] = static_cast<float> (1.0 - 2.0 * std::pow (driven - 0.75, 2.0));
-        else if (x < -t3)
-            samples[i] = -1.0f;
-        else if (x > t3)
-            samples[i] = 1.0f;
+        auto shaped = x;
+        shaped = std::isgreater (x, t3) ? 1.0f : shaped;
+        shaped = std::isless (x, -t3) ? -1.0f : shaped;
+        shaped = std::isless (t2, x) && std::islessequal (x, t3) ? upper : shaped;
+        shaped = std::islessequal (-t3, x) && std::isless (x, -t2) ? lower : shaped;
+        shaped = within (-t2, x, t2) ? linear : shaped;
+        samples[i] = shaped;
     });
 }
 
