@@ -308,7 +308,7 @@ namespace
         {
             const int length = holdLength;
             for (int first = 0; first < blockSize; first += length)
-                juce::FloatVectorOperations::fill (samples.data() + first + 1, samples[(size_t) first] * 0.5f,
+                juce::FloatVectorOperations::fill (samples.data() + first + 1, samples[(size_t) first] + samples[(size_t) first],
                                                    juce::jmin (length, blockSize - first) - 1);
             benchmark::DoNotOptimize (samples.data());
             benchmark::ClobberMemory();
