@@ -172,17 +172,44 @@ namespace
         }
     }
 
-    void benchmarkSmoothing (benchmark::State& state)
+    // The settled mix: one pass of a * dry + b * processed over the block, in place like the chain's.
+    void benchmarkMix (benchmark::State& state)
     {
-        std::vector<float> output ((size_t) blockSize);
-        float smoothed = 0.0f;
+        auto processed = makeNoise (0.9f, 7);
+        const auto dry = makeNoise (0.9f, 8);
+        volatile float share = 0.5f;
 
         for (auto _ : state)
         {
-            for (auto& out : output)
+            const float mix = share;
+            const float dryShare = 1.0f - mix;
+
+            for (int channel = 0; channel < numChannels; ++channel)
             {
-                smoothed = smoothingStep (smoothed, 0.7f);
-                out = smoothed;
+                auto* output = processed.getWritePointer (channel);
+                const auto* drySamples = dry.getReadPointer (channel);
+
+                for (int i = 0; i < blockSize; ++i)
+                    output[i] = dryShare * drySamples[i] + mix * output[i];
+            }
+            benchmark::ClobberMemory();
+        }
+    }
+
+    // The settled gain: one multiply pass over the block, in place.
+    void benchmarkGain (benchmark::State& state)
+    {
+        auto buffer = makeNoise (0.9f, 9);
+        volatile float gain = 1.0f;
+
+        for (auto _ : state)
+        {
+            const float factor = gain;
+
+            for (int channel = 0; channel < numChannels; ++channel)
+            {
+                auto* samples = buffer.getWritePointer (channel);
+                juce::FloatVectorOperations::multiply (samples, samples, factor, blockSize);
             }
             benchmark::ClobberMemory();
         }
@@ -271,17 +298,19 @@ namespace
         }
     }
 
-    void benchmarkIntegerDivision (benchmark::State& state)
+    // The hold type's unavoidable work: writing each group of 32 (the drive of 50 %) with twice its first sample.
+    void benchmarkHold (benchmark::State& state)
     {
-        std::vector<int> output ((size_t) blockSize);
+        auto samples = randomValues (0.9f, 10);
         volatile int holdLength = 32;
 
         for (auto _ : state)
         {
             const int length = holdLength;
-            for (int i = 0; i < blockSize; ++i)
-                output[(size_t) i] = i % length;
-            benchmark::DoNotOptimize (output.data());
+            for (int first = 0; first < blockSize; first += length)
+                juce::FloatVectorOperations::fill (samples.data() + first + 1, samples[(size_t) first] + samples[(size_t) first],
+                                                   juce::jmin (length, blockSize - first) - 1);
+            benchmark::DoNotOptimize (samples.data());
             benchmark::ClobberMemory();
         }
     }
@@ -318,14 +347,18 @@ namespace
     }
 
     //==================================================================================================================
-    // What each configuration cannot avoid per block of 512 stereo frames, as counts of the pieces.
+    // What each configuration cannot avoid per block of 512 stereo frames, as counts of the pieces. With the
+    // parameters constant, every glide (mix, gain, drive) has long stalled after the warm-up (a few thousand
+    // steps from 0 to any target, against more than 200 000 steps of warm-up), and a stalled glide costs no
+    // step per sample: none is counted.
     std::map<std::string, double> floorCounts (const Configuration& c)
     {
         const double samples = blockSize * numChannels;
         std::map<std::string, double> counts;
 
-        counts["copy/op"] = 1.0;                 // the dry copy
-        counts["smoothing/call"] = 2.0 * samples; // the mix and the gain of each channel
+        counts["copy/op"] = 1.0; // the dry copy
+        counts["mix/op"] = 1.0;
+        counts["gain/op"] = 1.0;
 
         if (c.lfo)
             counts["fmod/call"] += samples;
@@ -335,8 +368,8 @@ namespace
             if (c.type == 0)
             {
                 // Three whole-buffer band copies and five filter passes per channel; sines: one each for
-                // the mid and high bands, two for the wide band (at four times the rate while oversampled,
-                // with its drive smoothed there), and an up and down pass of every channel of the wide band.
+                // the mid and high bands, two for the wide band (at four times the rate while oversampled),
+                // and an up and down pass of every channel of the wide band.
                 counts["copy/op"] += 3.0 * numChannels;
                 counts["iir/op"] += 5.0 * numChannels;
                 counts["band sine/call"] += 2.0 * samples;
@@ -344,7 +377,6 @@ namespace
                 {
                     counts["oversampling/op"] += numChannels;
                     counts["wide sines/call"] += 4.0 * samples;
-                    counts["smoothing/call"] += 4.0 * samples;
                 }
                 else
                 {
@@ -357,13 +389,12 @@ namespace
                 if (c.oversampling)
                     counts["oversampling/op"] += 1.0;
 
-                counts["smoothing/call"] += samples * factor;
                 if (c.type == 1)
                     counts["type 1 calls/call"] += samples * factor;
                 else if (c.type == 2)
                     counts["pow/call"] += samples * factor;
                 else
-                    counts["division/call"] += samples * factor;
+                    counts["hold/call"] += samples * factor;
             }
         }
         return counts;
@@ -436,9 +467,12 @@ namespace
 
         std::printf ("%-32s %10.2f %12.0f\n", "stock chain (4x, tanh, mix, gain)", stock, framePeriod / stock);
         std::printf ("\nall off / plain stereo copy: %.2f / %.3f ns per frame = %.1f\n", allOff, plainCopy, allOff / plainCopy);
+        std::printf ("floor: per block the dry copy, one mix pass and one gain pass over the block; the band copies, "
+                     "the IIR passes, the framework oversampler's up and down passes, the curves' calls and the hold's "
+                     "writes where the configuration has them; no glide steps (all settled)\n");
         std::printf ("floor pieces:");
-        for (const auto* piece : { "copy/op", "smoothing/call", "type 1 calls/call", "band sine/call", "wide sines/call",
-                                   "pow/call", "division/call", "fmod/call", "iir/op", "oversampling/op" })
+        for (const auto* piece : { "copy/op", "mix/op", "gain/op", "type 1 calls/call", "band sine/call", "wide sines/call",
+                                   "pow/call", "hold/call", "fmod/call", "iir/op", "oversampling/op" })
             std::printf (" %s %.2f ns;", piece, perBlock (ns, piece));
         std::printf ("\n");
     }
@@ -476,7 +510,8 @@ int main (int argc, char** argv)
         add ("stock chain/op", benchmarkStockChain);
         add ("refresh/op", benchmarkRefresh);
         add ("copy/op", benchmarkCopy);
-        add ("smoothing/call", benchmarkSmoothing);
+        add ("mix/op", benchmarkMix);
+        add ("gain/op", benchmarkGain);
         add ("type 1 calls/call", benchmarkCurveCalls);
         add ("band sine/call", [] (benchmark::State& state) { benchmarkSineCalls (state, false); });
         add ("wide sines/call", [] (benchmark::State& state) { benchmarkSineCalls (state, true); });
@@ -484,7 +519,7 @@ int main (int argc, char** argv)
             benchmarkCall (state, 3.0f, [] (float x) { return static_cast<float> (std::pow (static_cast<double> (x) - 0.75, 2.0)); }); });
         add ("fmod/call", [] (benchmark::State& state) {
             benchmarkCall (state, 600.0f, [] (float x) { return static_cast<float> (std::fmod (0.0213 + std::abs (static_cast<double> (x)), 512.0)); }); });
-        add ("division/call", benchmarkIntegerDivision);
+        add ("hold/call", benchmarkHold);
         add ("iir/op", benchmarkIirPass);
         add ("oversampling/op", benchmarkOversampling);
 

@@ -2,6 +2,8 @@
 #include "processor/dsp/Smoothing.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -10,6 +12,49 @@ namespace
     float driveFromAmount (float amount) noexcept
     {
         return amount * 6.283184f / 100.0f;
+    }
+
+    // Bits, not values: -0 equals +0 but glides on differently, and a flushed denormal equals 0.
+    bool sameBits (float a, float b) noexcept
+    {
+        std::uint32_t x, y;
+        std::memcpy (&x, &a, sizeof (x));
+        std::memcpy (&y, &b, sizeof (y));
+        return x == y;
+    }
+
+    // Calls shape (i, drive) for each sample with the drive one glide step further. A step that leaves the
+    // drive as it was does so ever after for the same target, so from there on the samples share one drive
+    // and skip the step. Returns the drive after the last sample.
+    template <typename Shape>
+    float glide (float drive, float target, int numSamples, Shape&& shape) noexcept
+    {
+        int i = 0;
+
+        for (; i < numSamples; ++i)
+        {
+            const auto next = smoothingStep (drive, target);
+
+            if (sameBits (next, drive))
+                break;
+
+            drive = next;
+            shape (i, drive);
+        }
+
+        for (; i < numSamples; ++i)
+            shape (i, drive);
+
+        return drive;
+    }
+
+    void noShape (int, float) noexcept {}
+
+    // Quiet comparisons: they cannot raise a floating-point exception, so the compiler may evaluate them for
+    // every sample and select instead of branching.
+    bool within (float low, float x, float high) noexcept
+    {
+        return std::islessequal (low, x) && std::islessequal (x, high);
     }
 }
 
@@ -40,10 +85,7 @@ void WaveShaper::processCurve (float target, float* samples, int numSamples) noe
 
     if (! (static_cast<double> (target) > 0.2))
     {
-        for (int i = 0; i < numSamples; ++i)
-            drive = smoothingStep (drive, target);
-
-        smoothedDrive = drive;
+        smoothedDrive = glide (drive, target, numSamples, noShape);
         return;
     }
 
@@ -54,11 +96,7 @@ void WaveShaper::processCurve (float target, float* samples, int numSamples) noe
         auto* run = samples + start;
         const auto length = juce::jmin (curveRunLength, numSamples - start);
 
-        for (int i = 0; i < length; ++i)
-        {
-            drive = smoothingStep (drive, target);
-            run[i] = drive * run[i];
-        }
+        drive = glide (drive, target, length, [run] (int i, float g) { run[i] = g * run[i]; });
 
         for (int i = 0; i < length; ++i)
             run[i] = std::sin (run[i]);
@@ -82,51 +120,37 @@ void WaveShaper::processPieces (float target, float* samples, int numSamples) no
 
     if (! (static_cast<double> (target) > 0.4))
     {
-        for (int i = 0; i < numSamples; ++i)
-            drive = smoothingStep (drive, target);
-
-        smoothedDrive = drive;
+        smoothedDrive = glide (drive, target, numSamples, noShape);
         return;
     }
 
     const auto t1 = firstThreshold, t2 = secondThreshold, t3 = thirdThreshold;
 
-    for (int i = 0; i < numSamples; ++i)
+    smoothedDrive = glide (drive, target, numSamples, [=] (int i, float g)
     {
-        drive = smoothingStep (drive, target);
-
         // The piece is chosen by the raw sample, not by the driven one, so the quadratic pieces leave +-1
-        // at high drive. A NaN matches no piece and passes.
+        // at high drive. A NaN matches no piece and passes. Every piece is computed and the one whose range
+        // holds x is kept (the ranges do not overlap): on noise, branches would mispredict about every other
+        // sample.
         const auto x = samples[i];
-        const auto driven = static_cast<double> (drive * x);
+        const auto driven = static_cast<double> (g * x);
+        const auto linear = static_cast<float> ((within (-t1, x, t1) ? 1.5 : 2.0) * driven);
+        const auto lower = static_cast<float> (2.0 * std::pow (driven + 0.75, 2.0) - 1.0);
+        const auto upper = static_cast<float> (1.0 - 2.0 * std::pow (driven - 0.75, 2.0));
 
-        if (-t1 <= x && x <= t1)
-            samples[i] = static_cast<float> (1.5 * driven);
-        else if (-t2 <= x && x < -t1)
-            samples[i] = static_cast<float> (2.0 * driven);
-        else if (t1 < x && x <= t2)
-            samples[i] = static_cast<float> (2.0 * driven);
-        else if (-t3 <= x && x < -t2)
-            samples[i] = static_cast<float> (2.0 * std::pow (driven + 0.75, 2.0) - 1.0);
-        else if (t2 < x && x <= t3)
-            samples[i] = static_cast<float> (1.0 - 2.0 * std::pow (driven - 0.75, 2.0));
-        else if (x < -t3)
-            samples[i] = -1.0f;
-        else if (x > t3)
-            samples[i] = 1.0f;
-    }
-
-    smoothedDrive = drive;
+        auto shaped = x;
+        shaped = std::isgreater (x, t3) ? 1.0f : shaped;
+        shaped = std::isless (x, -t3) ? -1.0f : shaped;
+        shaped = std::isless (t2, x) && std::islessequal (x, t3) ? upper : shaped;
+        shaped = std::islessequal (-t3, x) && std::isless (x, -t2) ? lower : shaped;
+        shaped = within (-t2, x, t2) ? linear : shaped;
+        samples[i] = shaped;
+    });
 }
 
 void WaveShaper::processHold (float target, float* samples, int numSamples) noexcept
 {
-    auto drive = smoothedDrive;
-
-    for (int i = 0; i < numSamples; ++i)
-        drive = smoothingStep (drive, target);
-
-    smoothedDrive = drive;
+    smoothedDrive = glide (smoothedDrive, target, numSamples, noShape);
 
     if (holdLength <= 1)
         return;
@@ -154,11 +178,7 @@ void WaveShaper::processSine (float amount, juce::dsp::AudioBlock<float> block, 
         auto* run = samples + start;
         const auto length = juce::jmin (curveRunLength, numSamples - start);
 
-        for (int i = 0; i < length; ++i)
-        {
-            drive = smoothingStep (drive, target);
-            run[i] = drive * run[i];
-        }
+        drive = glide (drive, target, length, [run] (int i, float g) { run[i] = g * run[i]; });
 
         for (int i = 0; i < length; ++i)
         {

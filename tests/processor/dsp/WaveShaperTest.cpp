@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -192,4 +195,120 @@ TEST (WaveShaperTest, SineCurveGlidesItsDriveAndIsSilentAtZero)
     Channel zeroDrive ({ 0.9f, -0.4f });
     silent.processSine (0.0f, zeroDrive.block(), 0);
     EXPECT_EQ (zeroDrive.samples, (std::vector<float> { 0.0f, 0.0f }));
+}
+
+namespace
+{
+    std::uint32_t bitsOf (float x)
+    {
+        std::uint32_t bits;
+        std::memcpy (&bits, &x, sizeof (bits));
+        return bits;
+    }
+
+    // The shaper written out sample by sample, with one glide step before every sample. Type 0 stands for
+    // the sine curve.
+    struct ReferenceShaper
+    {
+        void process (float amount, int type, std::vector<float>& samples)
+        {
+            const float target = type == 3 ? amount : amount * 6.283184f / 100.0f;
+            const bool shapes = type == 0 || (type == 1 && (double) target > 0.2) || (type == 2 && (double) target > 0.4);
+
+            for (auto& x : samples)
+            {
+                const auto next = smoothingStep (drive, target);
+                lastMove = bitsOf (next) != bitsOf (drive) ? stepsTaken : lastMove;
+                drive = next;
+                ++stepsTaken;
+
+                if (shapes)
+                    x = shape (type, drive, x);
+            }
+
+            const int holdLength = static_cast<int> (amount * 64.0f / 100.0f);
+            if (type == 3 && holdLength > 1)
+                for (size_t i = 0; i < samples.size(); ++i)
+                    if (i % (size_t) holdLength != 0)
+                        samples[i] = samples[i - i % (size_t) holdLength] * 2.0f;
+        }
+
+        static float shape (int type, float g, float x)
+        {
+            const auto gx = g * x;
+
+            if (type == 1)
+            {
+                const auto a = std::sin (gx);
+                const auto b = std::sin (a + a);
+                return std::tanh (std::sin (b + b));
+            }
+
+            if (type == 2)
+            {
+                const auto driven = (double) gx;
+                if (std::abs (x) <= 0.25f)
+                    return static_cast<float> (1.5 * driven);
+                if (std::abs (x) <= 0.5f)
+                    return static_cast<float> (2.0 * driven);
+                if (x >= -0.75f && x < -0.5f)
+                    return static_cast<float> (2.0 * std::pow (driven + 0.75, 2.0) - 1.0);
+                if (x > 0.5f && x <= 0.75f)
+                    return static_cast<float> (1.0 - 2.0 * std::pow (driven - 0.75, 2.0));
+                return x < 0.0f ? -1.0f : 1.0f;
+            }
+
+            return static_cast<float> (((double) std::sin (24.0f * gx) * 0.5) * 0.7 + (double) std::sin (8.0f * gx) * 0.4);
+        }
+
+        float drive = 0.0f;
+        long stepsTaken = 0;
+        long lastMove = -1;
+    };
+}
+
+TEST (WaveShaperTest, SettledDriveMatchesTheGlideStepBySampleThroughTargetChanges)
+{
+    // Each case glides to a stall on its first amount, then on its second; types 1 and 2 also cross their
+    // thresholds, and 0 stands for the sine curve.
+    struct Case { int type; float first, second; };
+    const Case cases[] = { { 1, 50.0f, 3.0f }, { 1, 2.0f, 80.0f }, { 2, 70.0f, 30.0f }, { 2, 5.0f, 100.0f },
+                           { 3, 50.0f, 6.25f }, { 0, 50.0f, 10.0f } };
+    const int blockSizes[] = { 1, 7, 64, 65, 127, 500, 1000, 3, 2048 };
+    constexpr long samplesPerAmount = 40000;
+
+    for (const auto& c : cases)
+    {
+        WaveShaper shaper;
+        ReferenceShaper reference;
+        juce::Random random (11);
+        long done = 0;
+
+        for (const auto amount : { c.first, c.second })
+        {
+            for (size_t block = 0; done < samplesPerAmount * (amount == c.first ? 1 : 2); ++block)
+            {
+                std::vector<float> input ((size_t) blockSizes[block % std::size (blockSizes)]);
+                for (auto& x : input)
+                    x = 0.9f * (random.nextFloat() * 2.0f - 1.0f);
+
+                auto expected = input;
+                reference.process (amount, c.type, expected);
+                Channel channel (input);
+                if (c.type == 0)
+                    shaper.processSine (amount, channel.block(), 0);
+                else
+                    shaper.process (amount, c.type, channel.block(), 0);
+
+                for (size_t i = 0; i < input.size(); ++i)
+                    ASSERT_EQ (bitsOf (channel.samples[i]), bitsOf (expected[i]))
+                        << "type " << c.type << ", amount " << amount << ", sample " << done + (long) i;
+                ASSERT_EQ (bitsOf (shaper.getSmoothedDrive()), bitsOf (reference.drive)) << "type " << c.type;
+                done += (long) input.size();
+            }
+
+            // The glide has stalled well before the amount changes.
+            EXPECT_LT (reference.lastMove, done - 10000) << "type " << c.type << ", amount " << amount;
+        }
+    }
 }
