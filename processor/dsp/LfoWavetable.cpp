@@ -80,6 +80,16 @@ float LfoWavetable::windowEntry (double t) const noexcept
     return static_cast<float> ((std::cos ((twoPi / w) * ((t - 1.0) + w / 2.0)) + 1.0) * 0.5);
 }
 
+double LfoWavetable::wrapPhase (double phaseToWrap, double size) noexcept
+{
+    // The same value as fmod: below twice the size one subtraction is exact, and it keeps the per-sample
+    // chain short.
+    if (phaseToWrap >= 0.0 && phaseToWrap < 2.0 * size)
+        return phaseToWrap >= size ? phaseToWrap - size : phaseToWrap;
+
+    return std::fmod (phaseToWrap, size);
+}
+
 void LfoWavetable::process (const float* input, float* output, int shape, int numSamples, float rate) noexcept
 {
     phaseIncrement = (static_cast<double> (rate) * tableSize) / sampleRate;
@@ -107,6 +117,6 @@ void LfoWavetable::process (const float* input, float* output, int shape, int nu
         const auto n = static_cast<int> (phase);
         const auto modulated = static_cast<double> (window[n] * wave[n]) * static_cast<double> (x);
         output[k] = static_cast<float> (modulated * scale);
-        phase = std::fmod (phaseIncrement + phase, tableSize);
+        phase = wrapPhase (phaseIncrement + phase, tableSize);
     }
 }

@@ -25,6 +25,7 @@ public:
 private:
     float squareEntry (double t) noexcept;
     float windowEntry (double t) const noexcept;
+    static double wrapPhase (double phaseToWrap, double size) noexcept;
 
     std::array<juce::Array<float>, numShapes + 1> tables;
     double sampleRate = 0.0;

@@ -142,3 +142,22 @@ TEST (LfoWavetableTest, PhaseStaysInsideTheTable)
     EXPECT_GE (prepared.lfo.getPhase(), 0.0);
     EXPECT_LT (prepared.lfo.getPhase(), 512.0);
 }
+
+TEST (LfoWavetableTest, PhaseWrapsExactlyLikeFmodAtEveryRate)
+{
+    for (const auto& [sampleRate, rate] : { std::pair { 8000.0f, 20.0f }, std::pair { 48000.0f, 0.1f },
+                                            std::pair { 44100.0f, 13.37f }, std::pair { 192000.0f, 20.0f } })
+    {
+        LfoWavetable lfo;
+        lfo.prepare (sampleRate);
+        std::vector<float> samples (20000, 0.5f);
+        lfo.process (samples.data(), samples.data(), 0, (int) samples.size(), rate);
+
+        const double increment = (static_cast<double> (rate) * 512.0) / static_cast<double> (sampleRate);
+        double phase = 0.0;
+        for (size_t k = 0; k < samples.size(); ++k)
+            phase = std::fmod (increment + phase, 512.0);
+
+        EXPECT_EQ (lfo.getPhase(), phase) << rate << " Hz at " << sampleRate;
+    }
+}
