@@ -117,17 +117,17 @@ namespace
     // juce::dsp::DryWetMixer and juce::dsp::Gain.
     void benchmarkStockChain (benchmark::State& state)
     {
-        const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) blockSize, (juce::uint32) numChannels };
+        const juce::dsp::ProcessSpec processSetup { sampleRate, (juce::uint32) blockSize, (juce::uint32) numChannels };
 
         juce::dsp::Oversampling<float> oversampling ((size_t) numChannels, 2,
                                                      juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false);
         oversampling.initProcessing ((size_t) blockSize);
         juce::dsp::WaveShaper<float> shaper { [] (float x) { return std::tanh (x); } };
         juce::dsp::DryWetMixer<float> mixer;
-        mixer.prepare (spec);
+        mixer.prepare (processSetup);
         mixer.setWetMixProportion (0.5f);
         juce::dsp::Gain<float> gain;
-        gain.prepare (spec);
+        gain.prepare (processSetup);
         gain.setGainDecibels (0.0f);
 
         const auto input = makeNoise (0.9f, 1);

@@ -170,19 +170,19 @@ juce::Image ArtworkPainter::background (bool english) const
         return juce::Rectangle<float> (width, legendFont.getHeight() + 6.0f).withCentre (legend.centre);
     };
 
-    struct FrameSpec
+    struct CaptionedFrame
     {
         juce::Rectangle<float> frame;
         std::vector<Legend> legends;
     };
-    const std::vector<FrameSpec> frames { { lfoFrame, lfoLegends }, { distortionFrame, distortionLegends }, { generalFrame, generalLegends } };
+    const std::vector<CaptionedFrame> frames { { lfoFrame, lfoLegends }, { distortionFrame, distortionLegends }, { generalFrame, generalLegends } };
 
-    for (auto& spec : frames)
+    for (auto& panel : frames)
     {
         juce::Path outline;
-        outline.addRoundedRectangle (spec.frame, frameCorner);
-        g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (0xFF103262).withAlpha (0.55f), spec.frame.getY(),
-                                                           juce::Colour (0xFF081D3E).withAlpha (0.55f), spec.frame.getBottom()));
+        outline.addRoundedRectangle (panel.frame, frameCorner);
+        g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (0xFF103262).withAlpha (0.55f), panel.frame.getY(),
+                                                           juce::Colour (0xFF081D3E).withAlpha (0.55f), panel.frame.getBottom()));
         g.fillPath (outline);
     }
 
@@ -241,19 +241,19 @@ juce::Image ArtworkPainter::background (bool english) const
     {
         const auto line = glowPass ? lightBlue : lightBlue.withAlpha (0.92f);
 
-        for (auto& spec : frames)
+        for (auto& panel : frames)
         {
             juce::Path outline;
-            outline.addRoundedRectangle (spec.frame, frameCorner);
+            outline.addRoundedRectangle (panel.frame, frameCorner);
 
             target.saveState();
-            for (auto& legend : spec.legends)
+            for (auto& legend : panel.legends)
                 target.excludeClipRegion (gapOf (legend).getSmallestIntegerContainer());
             target.setColour (line);
             target.strokePath (outline, juce::PathStrokeType (frameLine));
             target.restoreState();
 
-            for (auto& legend : spec.legends)
+            for (auto& legend : panel.legends)
             {
                 const auto gap = gapOf (legend);
                 target.setColour (line);
