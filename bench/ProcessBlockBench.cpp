@@ -4,6 +4,7 @@
 
 #include "processor/OndariAudioProcessor.h"
 #include "processor/ParameterIds.h"
+#include "processor/dsp/DistortionCurves.h"
 #include "processor/dsp/Smoothing.h"
 
 #include <benchmark/benchmark.h>
@@ -237,7 +238,7 @@ namespace
         CurveArguments()
         {
             const auto noise = randomValues (0.9f, 6);
-            const float drive = 50.0f * 6.283184f / 100.0f;
+            const float drive = DistortionCurves::driveFromAmount (50.0f);
             for (size_t i = 0; i < noise.size(); ++i)
             {
                 const auto v = drive * noise[i];

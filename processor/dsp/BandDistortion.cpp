@@ -1,4 +1,5 @@
 #include "processor/dsp/BandDistortion.h"
+#include "processor/dsp/DistortionCurves.h"
 
 #include <cmath>
 
@@ -98,7 +99,7 @@ void BandDistortion::process (juce::AudioBuffer<float>& buffer, int numSamples, 
 
 void BandDistortion::shapeBand (float* source, float amount, float* destination, int numSamples, int mode) noexcept
 {
-    const float drive = amount * 6.283184f / 100.0f;
+    const float drive = DistortionCurves::driveFromAmount (amount);
 
     for (int i = 0; i < numSamples; ++i)
         source[i] = drive * source[i];
@@ -114,10 +115,6 @@ void BandDistortion::shapeBand (float* source, float amount, float* destination,
     else
     {
         for (int i = 0; i < numSamples; ++i)
-        {
-            const auto v = source[i];
-            destination[i] = static_cast<float> ((static_cast<double> (std::sin (24.0f * v)) * 0.5) * 0.7
-                                                 + static_cast<double> (std::sin (8.0f * v)) * 0.4);
-        }
+            destination[i] = DistortionCurves::wideBand (source[i]);
     }
 }

@@ -8,23 +8,11 @@ void DryWetMixer::process (const float* processed, float* output, const float* d
 
     // Kept in a local: output may alias the member for all the compiler knows.
     float mix = smoothedMix;
-    int i = 0;
+    const auto blend = [&] (int i, float share) { output[i] = (1.0f - share) * dry[i] + share * processed[i]; };
+    const auto settled = glideUntilSettled (mix, target, numSamples, blend);
 
-    for (; i < numSamples; ++i)
-    {
-        const float next = smoothingStep (mix, target);
-
-        // A step that changes nothing changes nothing ever after: the rest of the block has a constant share.
-        if (next == mix)
-            break;
-
-        mix = next;
-        output[i] = (1.0f - mix) * dry[i] + mix * processed[i];
-    }
-
-    const float dryShare = 1.0f - mix;
-    for (; i < numSamples; ++i)
-        output[i] = dryShare * dry[i] + mix * processed[i];
+    for (int i = settled; i < numSamples; ++i)
+        blend (i, mix);
 
     smoothedMix = mix;
 }

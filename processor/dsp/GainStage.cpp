@@ -11,22 +11,11 @@ void GainStage::process (const float* input, float gainDecibels, float* output, 
 
     // Kept in a local: output may alias the member for all the compiler knows.
     float gain = smoothedGain;
-    int i = 0;
+    const auto settled = glideUntilSettled (gain, target, numSamples,
+                                            [&] (int i, float g) { output[i] = g * input[i]; });
 
-    for (; i < numSamples; ++i)
-    {
-        const float next = smoothingStep (gain, target);
-
-        // A step that changes nothing changes nothing ever after: the rest of the block has a constant gain.
-        if (next == gain)
-            break;
-
-        gain = next;
-        output[i] = gain * input[i];
-    }
-
-    if (i < numSamples)
-        juce::FloatVectorOperations::multiply (output + i, input + i, gain, numSamples - i);
+    if (settled < numSamples)
+        juce::FloatVectorOperations::multiply (output + settled, input + settled, gain, numSamples - settled);
 
     smoothedGain = gain;
 }

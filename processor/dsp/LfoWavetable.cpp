@@ -52,19 +52,16 @@ void LfoWavetable::prepare (float newSampleRate)
 float LfoWavetable::squareEntry (double t) noexcept
 {
     // The first 35 odd harmonics, without the 4/pi factor; the running sum is rounded to float at each step.
+    float sum = 0.0f;
+
     for (int j = 0; j < 35; ++j)
     {
-        harmonicSum = static_cast<float> (static_cast<double> (harmonicSum)
-                                          + std::sin ((harmonicMultiplier * pi) * t) * (1.0 / harmonicDivisor));
-        harmonicMultiplier += 4;
-        harmonicDivisor += 2;
+        const int multiplier = 2 + 4 * j;
+        const int divisor = 1 + 2 * j;
+        sum = static_cast<float> (static_cast<double> (sum) + std::sin ((multiplier * pi) * t) * (1.0 / divisor));
     }
 
-    const auto entry = harmonicSum;
-    harmonicSum = 0.0f;
-    harmonicDivisor = 1;
-    harmonicMultiplier = 2;
-    return entry;
+    return sum;
 }
 
 float LfoWavetable::windowEntry (double t) const noexcept

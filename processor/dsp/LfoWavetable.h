@@ -23,7 +23,7 @@ public:
     double getPhaseIncrement() const noexcept { return phaseIncrement; }
 
 private:
-    float squareEntry (double t) noexcept;
+    static float squareEntry (double t) noexcept;
     float windowEntry (double t) const noexcept;
     static double wrapPhase (double phaseToWrap, double size) noexcept;
 
@@ -33,9 +33,4 @@ private:
     double phaseIncrement = 0.0;
     double tableSize = 0.0;
     float windowWidth = 0.2f;
-
-    // Scratch state of the square table's harmonic sum, back to its start after every entry.
-    float harmonicSum = 0.0f;
-    int harmonicDivisor = 1;
-    int harmonicMultiplier = 2;
 };

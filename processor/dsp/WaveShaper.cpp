@@ -1,48 +1,19 @@
 #include "processor/dsp/WaveShaper.h"
+#include "processor/dsp/DistortionCurves.h"
 #include "processor/dsp/Smoothing.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 namespace
 {
-    // The constant is a float a little below 2 pi, and the product comes before the division: both are part
-    // of the sound.
-    float driveFromAmount (float amount) noexcept
-    {
-        return amount * 6.283184f / 100.0f;
-    }
+    using DistortionCurves::driveFromAmount;
 
-    // Bits, not values: -0 equals +0 but glides on differently, and a flushed denormal equals 0.
-    bool sameBits (float a, float b) noexcept
-    {
-        std::uint32_t x, y;
-        std::memcpy (&x, &a, sizeof (x));
-        std::memcpy (&y, &b, sizeof (y));
-        return x == y;
-    }
-
-    // Calls shape (i, drive) for each sample with the drive one glide step further. A step that leaves the
-    // drive as it was does so ever after for the same target, so from there on the samples share one drive
-    // and skip the step. Returns the drive after the last sample.
+    // Calls shape (i, drive) for each sample with the drive one glide step further; once the glide has
+    // settled, the remaining samples share its drive. Returns the drive after the last sample.
     template <typename Shape>
     float glide (float drive, float target, int numSamples, Shape&& shape) noexcept
     {
-        int i = 0;
-
-        for (; i < numSamples; ++i)
-        {
-            const auto next = smoothingStep (drive, target);
-
-            if (sameBits (next, drive))
-                break;
-
-            drive = next;
-            shape (i, drive);
-        }
-
-        for (; i < numSamples; ++i)
+        for (int i = glideUntilSettled (drive, target, numSamples, shape); i < numSamples; ++i)
             shape (i, drive);
 
         return drive;
@@ -181,11 +152,7 @@ void WaveShaper::processSine (float amount, juce::dsp::AudioBlock<float> block, 
         drive = glide (drive, target, length, [run] (int i, float g) { run[i] = g * run[i]; });
 
         for (int i = 0; i < length; ++i)
-        {
-            const auto v = run[i];
-            run[i] = static_cast<float> ((static_cast<double> (std::sin (24.0f * v)) * 0.5) * 0.7
-                                         + static_cast<double> (std::sin (8.0f * v)) * 0.4);
-        }
+            run[i] = DistortionCurves::wideBand (run[i]);
     }
 
     smoothedDrive = drive;
