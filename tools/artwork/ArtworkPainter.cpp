@@ -1,7 +1,7 @@
 #include "ArtworkPainter.h"
 
 #include "Blur.h"
-#include "WaveShapes.h"
+#include "processor/dsp/LfoWavetable.h"
 #include "WindowLayout.h"
 
 #include <cmath>
@@ -489,7 +489,10 @@ juce::Image ArtworkPainter::wave (int shape) const
     auto image = transparentLayer (width, height);
     juce::Graphics g (image);
 
-    auto values = WaveShapes::table (shape);
+    LfoWavetable lfo;
+    lfo.prepare (48000.0f); // the tables do not depend on the rate
+    const auto& table = lfo.getTable (shape);
+    std::vector<float> values (table.begin(), table.end());
     values.push_back (values.front()); // one whole period: the next one starts where this one began
 
     float peak = 0.0f;

@@ -2,7 +2,7 @@
 // Usage: QueltoArtwork <typeface.ttf> <resources folder> <docs folder>
 #include "ArtworkPainter.h"
 #include "IndexedPngWriter.h"
-#include "WaveShapes.h"
+#include "processor/dsp/LfoWavetable.h"
 #include "WindowPreview.h"
 
 #include <juce_graphics/juce_graphics.h>
@@ -71,9 +71,9 @@ int main (int argc, char* argv[])
     ok &= save (left, resources.getChildFile ("left.png"));
     ok &= save (right, resources.getChildFile ("right.png"));
 
-    const char* waveFiles[WaveShapes::numShapes] = { "sine.png", "square.png", "saw.png", "triangle.png", "scratchThat.png", "notInsane.png" };
+    const char* waveFiles[LfoWavetable::numShapes] = { "sine.png", "square.png", "saw.png", "triangle.png", "scratchThat.png", "notInsane.png" };
     juce::Image sine;
-    for (int shape = 0; shape < WaveShapes::numShapes; ++shape)
+    for (int shape = 0; shape < LfoWavetable::numShapes; ++shape)
     {
         const auto picture = painter.wave (shape);
         if (shape == 0)
