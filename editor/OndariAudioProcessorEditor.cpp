@@ -21,12 +21,8 @@ namespace
     const juce::StringArray zoomTexts { "70%", "100%", "130%", "150%", "200%" };
 
     // Compared with the lower-cased typed name: the factory presets and the names the plug-in gives itself.
-    const juce::StringArray reservedNames { juce::String::fromUTF8 ("con cuidado"),
-                                            juce::String::fromUTF8 ("escalando"),
-                                            juce::String::fromUTF8 ("llamando a casa"),
-                                            juce::String::fromUTF8 ("muy simple"),
-                                            juce::String::fromUTF8 ("sin se\xc3\xb1" "al"),
-                                            juce::String::fromUTF8 ("sube y baja"),
+    const juce::StringArray reservedNames { "con cuidado", "escalando", "llamando a casa", "muy simple",
+                                            juce::String::fromUTF8 ("sin se\xc3\xb1" "al"), "sube y baja",
                                             "new", "nuevo", "init" };
 
     // The layout is single precision and truncates toward zero: the background art's frames are drawn for
@@ -197,7 +193,7 @@ void OndariAudioProcessorEditor::timerCallback (int timerId)
     else if (timerId == openingTimerId)
     {
         auto& tree = audioProcessor.parameterTree;
-        applyLanguageTexts (tree.getRawParameterValue (ParameterIds::skin)->load() != 0.0f);
+        applyLanguageTexts (audioProcessor.isEnglish());
         setEditorSize ((int) (tree.getRawParameterValue (ParameterIds::size)->load() + 1.0f));
         lfoPanel.refreshWaveImage();
         stopTimer (openingTimerId);
@@ -302,21 +298,23 @@ void OndariAudioProcessorEditor::comboBoxChanged (juce::ComboBox* comboBox)
     lfoPanel.refreshWaveImage();
 }
 
-bool OndariAudioProcessorEditor::isEnglish() const
+void OndariAudioProcessorEditor::showMessage (const Message& spanish, const Message& english)
 {
-    return audioProcessor.parameterTree.getRawParameterValue (ParameterIds::skin)->load() != 0.0f;
+    // The language of the moment the message is shown.
+    const auto& message = audioProcessor.isEnglish() ? english : spanish;
+    messageOverlay.setTitle (message.title);
+    messageOverlay.setMessage (message.text);
+    messageOverlay.setVisible (true);
 }
 
-void OndariAudioProcessorEditor::showMessage (const juce::String& title, const juce::String& message)
+void OndariAudioProcessorEditor::showSaveFailed()
 {
-    messageOverlay.setTitle (title);
-    messageOverlay.setMessage (message);
-    messageOverlay.setVisible (true);
+    showMessage ({ "Error", "No se pudo guardar tu preset" }, { "Error", "Your preset could not be saved" });
 }
 
 void OndariAudioProcessorEditor::showMenu()
 {
-    auto& menu = isEnglish() ? menuEnglish : menuSpanish;
+    auto& menu = audioProcessor.isEnglish() ? menuEnglish : menuSpanish;
     menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&menuButton));
 }
 
@@ -331,28 +329,14 @@ void OndariAudioProcessorEditor::save()
 {
     if (! presetManager->isFilePreset())
     {
-        if (isEnglish())
-            showMessage ("Error", "You can't change New");
-        else
-            showMessage ("Error", "No puedes cambiar Nuevo");
-
+        showMessage ({ "Error", "No puedes cambiar Nuevo" }, { "Error", "You can't change New" });
         return;
     }
 
     if (presetManager->saveCurrentPreset())
-    {
-        if (isEnglish())
-            showMessage ("Saved", "You saved your preset");
-        else
-            showMessage ("Guardado", "Guardaste tu preset");
-    }
+        showMessage ({ "Guardado", "Guardaste tu preset" }, { "Saved", "You saved your preset" });
     else
-    {
-        if (isEnglish())
-            showMessage ("Error", "Your preset could not be saved");
-        else
-            showMessage ("Error", "No se pudo guardar tu preset");
-    }
+        showSaveFailed();
 }
 
 void OndariAudioProcessorEditor::finishSaveAs()
@@ -367,11 +351,7 @@ void OndariAudioProcessorEditor::finishSaveAs()
 
     if (typedName.isEmpty() && status == "okey")
     {
-        if (isEnglish())
-            showMessage ("Error", "Your preset must have a name");
-        else
-            showMessage ("Error", "Tu preset debe de tener un nombre");
-
+        showMessage ({ "Error", "Tu preset debe de tener un nombre" }, { "Error", "Your preset must have a name" });
         return;
     }
 
@@ -380,11 +360,8 @@ void OndariAudioProcessorEditor::finishSaveAs()
 
     if (reservedNames.contains (namingDialog.getTypedNameLowerCase()))
     {
-        if (isEnglish())
-            showMessage ("Error", "You can't save your preset with this name");
-        else
-            showMessage ("Error", "No puedes guardar tu preset con este nombre");
-
+        showMessage ({ "Error", "No puedes guardar tu preset con este nombre" },
+                     { "Error", "You can't save your preset with this name" });
         return;
     }
 
@@ -395,11 +372,7 @@ void OndariAudioProcessorEditor::finishSaveAs()
 
     if (! presetManager->savePresetAs (name))
     {
-        if (isEnglish())
-            showMessage ("Error", "Your preset could not be saved");
-        else
-            showMessage ("Error", "No se pudo guardar tu preset");
-
+        showSaveFailed();
         return;
     }
 

@@ -55,8 +55,14 @@ private:
     void finishSaveAs();
     void loadChosenPreset();
     void showMenu();
-    void showMessage (const juce::String& title, const juce::String& message);
-    bool isEnglish() const;
+
+    struct Message
+    {
+        juce::String title, text;
+    };
+
+    void showMessage (const Message& spanish, const Message& english);
+    void showSaveFailed();
 
     // Declared first so that they outlive every component that draws through them.
     Ondari_LookAndFeelGeneral generalLookAndFeel;

@@ -212,6 +212,11 @@ int OndariAudioProcessor::getLfoShape() const
     return static_cast<int> (parameterTree.getRawParameterValue (ParameterIds::tipolfo)->load());
 }
 
+bool OndariAudioProcessor::isEnglish() const
+{
+    return parameterTree.getRawParameterValue (ParameterIds::skin)->load() != 0.0f;
+}
+
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
     return new OndariAudioProcessor();

@@ -61,6 +61,9 @@ public:
     void nextLfoShape();
     int getLfoShape() const;
 
+    // The editor's language, read where a text is shown: "skin" on is English.
+    bool isEnglish() const;
+
     // The per-channel objects of one slot (null where the slot is empty).
     const GainStage* getGainStage (int slot) const noexcept { return gainStages[(size_t) slot].get(); }
     const LfoWavetable* getLfo (int slot) const noexcept { return lfos[(size_t) slot].get(); }

@@ -35,7 +35,8 @@ void Ondari_Credits::paint (juce::Graphics& g)
     OverlayScheme::paintGround (g, { halfWidth - 200, halfHeight - 125, 400, 250 });
     g.setFont (font20);
 
-    const auto english = OverlayScheme::isEnglish (*processor);
+    // Read at every paint: the overlay does not listen to the language.
+    const auto english = processor->isEnglish();
     g.drawText (english ? juce::String ("Credits") : juce::String::fromUTF8 ("Créditos"),
                 juce::Rectangle<int> (halfWidth - 100, halfHeight - 115, 200, 20).toFloat(),
                 juce::Justification::centred, true);

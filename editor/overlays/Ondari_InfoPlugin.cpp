@@ -34,7 +34,7 @@ void Ondari_InfoPlugin::paint (juce::Graphics& g)
 
     // Read at every paint: the overlay does not listen to the language. The children paint after this,
     // so the text follows the language in the same paint.
-    helpText.english = OverlayScheme::isEnglish (*processor);
+    helpText.english = processor->isEnglish();
 }
 
 void Ondari_InfoPlugin::resized()

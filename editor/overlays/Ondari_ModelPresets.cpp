@@ -43,7 +43,8 @@ void Ondari_ModelPresets::paint (juce::Graphics& g)
     OverlayScheme::paintGround (g, { halfWidth - 200, halfHeight - 125, 400, 250 });
     g.setFont (font20);
 
-    if (! OverlayScheme::isEnglish (*processor))
+    // Read at every paint: the dialog does not listen to the language.
+    if (! processor->isEnglish())
         g.drawText ("Nombra tu preset",
                     juce::Rectangle<int> (halfWidth - 100, halfHeight - 80, 200, 20).toFloat(),
                     juce::Justification::centred, true);

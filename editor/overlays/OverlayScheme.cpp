@@ -1,8 +1,5 @@
 #include "editor/overlays/OverlayScheme.h"
 
-#include "processor/OndariAudioProcessor.h"
-#include "processor/ParameterIds.h"
-
 namespace OverlayScheme
 {
     void paintGround (juce::Graphics& g, juce::Rectangle<int> box)
@@ -23,10 +20,5 @@ namespace OverlayScheme
         button.setMouseCursor (juce::MouseCursor::PointingHandCursor);
         button.addListener (&listener);
         overlay.addAndMakeVisible (button);
-    }
-
-    bool isEnglish (const OndariAudioProcessor& processor)
-    {
-        return processor.parameterTree.getRawParameterValue (ParameterIds::skin)->load() != 0.0f;
     }
 }

@@ -2,10 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class OndariAudioProcessor;
-
-// What the four overlays share: the dimmed editor beneath them, their box and text colours, the set-up of
-// their buttons and the language they show.
+// What the four overlays share: the dimmed editor beneath them, their box and text colours and the set-up of
+// their buttons.
 namespace OverlayScheme
 {
     inline const juce::Colour boxColour { 0xFF11305F };
@@ -17,7 +15,4 @@ namespace OverlayScheme
     // A button that shows a hand cursor and reports its clicks to the overlay that owns it.
     void setUpButton (juce::Component& overlay, juce::Button& button, const juce::String& text,
                       bool clickingTogglesState, juce::Button::Listener& listener);
-
-    // Read when shown or painted: the overlays do not listen to the language.
-    bool isEnglish (const OndariAudioProcessor& processor);
 }

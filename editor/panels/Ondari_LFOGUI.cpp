@@ -86,24 +86,16 @@ void Ondari_LFOGUI::comboBoxChanged (juce::ComboBox* comboBoxThatHasChanged)
 void Ondari_LFOGUI::buttonClicked (juce::Button* button)
 {
     if (button == &nextShapeButton)
-    {
         processor.nextLfoShape();
-        currentShapeId = currentShapeId >= numShapes ? 1 : currentShapeId + 1;
-    }
     else if (button == &previousShapeButton)
-    {
         processor.previousLfoShape();
-        currentShapeId = currentShapeId <= 1 ? numShapes : currentShapeId - 1;
-    }
     else
-    {
         return;
-    }
 
-    // The sound changes at once through the raw value; the parameter and the host follow when the list's
-    // asynchronous change reaches its attachment.
-    shapeList.setSelectedId (currentShapeId, juce::sendNotificationAsync);
+    // The picture and the id follow the stepped raw value at once, and so does the sound; the parameter and
+    // the host follow when the list's asynchronous change reaches its attachment.
     refreshWaveImage();
+    shapeList.setSelectedId (currentShapeId, juce::sendNotificationAsync);
 }
 
 void Ondari_LFOGUI::refreshWaveImage()
