@@ -12,11 +12,18 @@
 // Use them wherever a juce::Font is taken: g.setFont (font14), label.setFont (font20); members through
 // the arrow: font14->getHeight().
 
+// The opaque blues the drawing classes use as they are; the translucent palette is made from them.
+inline const juce::Colour colourDarkBlue  { (juce::uint32) 0xFF005DA3 };
+inline const juce::Colour colourLightBlue { (juce::uint32) 0xFF0DABFC };
+inline const juce::Colour colourNavy      { (juce::uint32) 0xFF074474 };
+// The overlays' text and the fill of their dialog buttons.
+inline const juce::Colour colourPaleCyan  { (juce::uint32) 0xFF82FCFD };
+
 inline const juce::Colour colourTransparent { (juce::uint32) 0x00000000 };
-inline const juce::Colour colourDarkBlue60  = juce::Colour ((juce::uint32) 0xFF005DA3).withAlpha (0.6f);
-inline const juce::Colour colourLightBlue80 = juce::Colour ((juce::uint32) 0xFF0DABFC).withAlpha (0.8f);
-inline const juce::Colour colourLightBlue40 = juce::Colour ((juce::uint32) 0xFF0DABFC).withAlpha (0.4f);
-inline const juce::Colour colourNavy60      = juce::Colour ((juce::uint32) 0xFF074474).withAlpha (0.6f);
+inline const juce::Colour colourDarkBlue60  = colourDarkBlue.withAlpha (0.6f);
+inline const juce::Colour colourLightBlue80 = colourLightBlue.withAlpha (0.8f);
+inline const juce::Colour colourLightBlue40 = colourLightBlue.withAlpha (0.4f);
+inline const juce::Colour colourNavy60      = colourNavy.withAlpha (0.6f);
 
 // One of the style fonts: stands for a juce::Font of the compiled-in typeface at a fixed height.
 class StyleFont

@@ -6,34 +6,28 @@
 
 #include <cmath>
 
-namespace
-{
-    const juce::Colour darkBlue  { (juce::uint32) 0xFF005DA3 };
-    const juce::Colour lightBlue { (juce::uint32) 0xFF0DABFC };
-}
-
 Ondari_LookAndFeelGeneral::Ondari_LookAndFeelGeneral()
 {
     knobFilmstrip = juce::ImageCache::getFromMemory (BinaryData::knob_png, BinaryData::knob_pngSize);
 
-    setColour (juce::ComboBox::backgroundColourId, darkBlue);
-    setColour (juce::ComboBox::outlineColourId, darkBlue);
-    setColour (juce::ComboBox::arrowColourId, darkBlue);
-    setColour (juce::ComboBox::textColourId, darkBlue);
+    setColour (juce::ComboBox::backgroundColourId, colourDarkBlue);
+    setColour (juce::ComboBox::outlineColourId, colourDarkBlue);
+    setColour (juce::ComboBox::arrowColourId, colourDarkBlue);
+    setColour (juce::ComboBox::textColourId, colourDarkBlue);
     setColour (juce::ComboBox::focusedOutlineColourId, colourLightBlue80);
     setColour (juce::TextButton::buttonColourId, colourTransparent);
-    setColour (juce::TextButton::textColourOnId, lightBlue);
-    setColour (juce::TextButton::textColourOffId, lightBlue);
-    setColour (juce::TextEditor::backgroundColourId, darkBlue);
-    setColour (juce::TextEditor::textColourId, darkBlue);
-    setColour (juce::TextEditor::outlineColourId, lightBlue);
-    setColour (juce::TextEditor::focusedOutlineColourId, lightBlue);
-    setColour (juce::AlertWindow::backgroundColourId, darkBlue);
-    setColour (juce::AlertWindow::textColourId, lightBlue);
-    setColour (juce::AlertWindow::outlineColourId, darkBlue);
-    setColour (juce::ScrollBar::thumbColourId, darkBlue);
-    setColour (juce::BubbleComponent::backgroundColourId, lightBlue);
-    setColour (juce::BubbleComponent::outlineColourId, lightBlue);
+    setColour (juce::TextButton::textColourOnId, colourLightBlue);
+    setColour (juce::TextButton::textColourOffId, colourLightBlue);
+    setColour (juce::TextEditor::backgroundColourId, colourDarkBlue);
+    setColour (juce::TextEditor::textColourId, colourDarkBlue);
+    setColour (juce::TextEditor::outlineColourId, colourLightBlue);
+    setColour (juce::TextEditor::focusedOutlineColourId, colourLightBlue);
+    setColour (juce::AlertWindow::backgroundColourId, colourDarkBlue);
+    setColour (juce::AlertWindow::textColourId, colourLightBlue);
+    setColour (juce::AlertWindow::outlineColourId, colourDarkBlue);
+    setColour (juce::ScrollBar::thumbColourId, colourDarkBlue);
+    setColour (juce::BubbleComponent::backgroundColourId, colourLightBlue);
+    setColour (juce::BubbleComponent::outlineColourId, colourLightBlue);
 }
 
 Ondari_LookAndFeelGeneral::~Ondari_LookAndFeelGeneral() = default;
@@ -56,7 +50,7 @@ juce::Font Ondari_LookAndFeelGeneral::getTextButtonFont (juce::TextButton&, int 
 void Ondari_LookAndFeelGeneral::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
     g.fillAll (findColour (juce::PopupMenu::backgroundColourId));
-    g.setColour (lightBlue);
+    g.setColour (colourLightBlue);
     g.drawRect (juce::Rectangle<float> (0.0f, 0.0f, (float) width, (float) height), 1.0f);
 }
 
@@ -67,8 +61,8 @@ void Ondari_LookAndFeelGeneral::drawPopupMenuItem (juce::Graphics& g, const juce
 {
     // One row short of the area: the window's background shows as a line between the rows.
     drawPopupRow (g, area, area.getHeight() - 1,
-                  isHighlighted ? colourLightBlue80 : lightBlue,
-                  isTicked ? darkBlue : colourDarkBlue60,
+                  isHighlighted ? colourLightBlue80 : colourLightBlue,
+                  isTicked ? colourDarkBlue : colourDarkBlue60,
                   text);
 }
 

@@ -3,22 +3,15 @@
 #include "editor/Style.h"
 #include "editor/look/Ondari_LookAndFeelGeneral.h"
 
-namespace
-{
-    const juce::Colour lightBlue { (juce::uint32) 0xFF0DABFC };
-    const juce::Colour navy      { (juce::uint32) 0xFF074474 };
-    const juce::Colour darkBlue  { (juce::uint32) 0xFF005DA3 };
-}
-
 Ondari_LookAndFeel_Second::Ondari_LookAndFeel_Second()
 {
-    setColour (juce::ComboBox::outlineColourId, lightBlue);
-    setColour (juce::ComboBox::arrowColourId, lightBlue);
-    setColour (juce::ComboBox::buttonColourId, lightBlue);
-    setColour (juce::ComboBox::textColourId, lightBlue);
-    setColour (juce::ComboBox::backgroundColourId, lightBlue);
+    setColour (juce::ComboBox::outlineColourId, colourLightBlue);
+    setColour (juce::ComboBox::arrowColourId, colourLightBlue);
+    setColour (juce::ComboBox::buttonColourId, colourLightBlue);
+    setColour (juce::ComboBox::textColourId, colourLightBlue);
+    setColour (juce::ComboBox::backgroundColourId, colourLightBlue);
     setColour (juce::ComboBox::focusedOutlineColourId, colourLightBlue80);
-    setColour (juce::TextButton::buttonColourId, juce::Colour ((juce::uint32) 0xFF82FCFD));
+    setColour (juce::TextButton::buttonColourId, colourPaleCyan);
     setColour (juce::TextButton::textColourOnId, juce::Colour ((juce::uint32) 0xFF000000));
     setColour (juce::TextButton::textColourOffId, juce::Colour ((juce::uint32) 0xFF000000));
 }
@@ -28,7 +21,7 @@ Ondari_LookAndFeel_Second::~Ondari_LookAndFeel_Second() = default;
 void Ondari_LookAndFeel_Second::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
     g.fillAll (findColour (juce::PopupMenu::backgroundColourId));
-    g.setColour (darkBlue);
+    g.setColour (colourDarkBlue);
     g.drawRect (juce::Rectangle<float> (0.0f, 0.0f, (float) width, (float) height), 1.0f);
 }
 
@@ -37,10 +30,10 @@ void Ondari_LookAndFeel_Second::drawPopupMenuItem (juce::Graphics& g, const juce
                                                    const juce::String& text, const juce::String&,
                                                    const juce::Drawable*, const juce::Colour*)
 {
-    // Full-height rows: the preset list reads as one navy column.
+    // Full-height rows: the preset list reads as one colourNavy column.
     Ondari_LookAndFeelGeneral::drawPopupRow (g, area, area.getHeight(),
-                                             isHighlighted ? colourNavy60 : navy,
-                                             isTicked ? lightBlue : colourLightBlue40,
+                                             isHighlighted ? colourNavy60 : colourNavy,
+                                             isTicked ? colourLightBlue : colourLightBlue40,
                                              text);
 }
 

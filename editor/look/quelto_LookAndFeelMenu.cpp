@@ -5,8 +5,6 @@
 
 namespace
 {
-    const juce::Colour lightBlue  { (juce::uint32) 0xFF0DABFC };
-    const juce::Colour navy       { (juce::uint32) 0xFF074474 };
     const juce::Colour menuNavy   { (juce::uint32) 0xFF1A4473 };
 }
 
@@ -27,11 +25,11 @@ void quelto_LookAndFeelMenu::drawPopupMenuItem (juce::Graphics& g, const juce::R
                                                 const juce::Drawable*, const juce::Colour*)
 {
     Ondari_LookAndFeelGeneral::drawPopupRow (g, area, area.getHeight() - 1,
-                                             isHighlighted ? colourLightBlue80 : lightBlue,
-                                             isTicked ? colourNavy60 : navy,
+                                             isHighlighted ? colourLightBlue80 : colourLightBlue,
+                                             isTicked ? colourNavy60 : colourNavy,
                                              text);
 
-    g.setColour (navy);
+    g.setColour (colourNavy);
 
     if (! hasSubMenu)
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/Style.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // What the four overlays share: the dimmed editor beneath them, their box and text colours and the set-up of
@@ -7,7 +9,7 @@
 namespace OverlayScheme
 {
     inline const juce::Colour boxColour { 0xFF11305F };
-    inline const juce::Colour textColour { 0xFF82FCFD };
+    inline const juce::Colour textColour = colourPaleCyan;
 
     // Dims the whole overlay, fills the box and leaves the text colour set for what follows.
     void paintGround (juce::Graphics& g, juce::Rectangle<int> box);
