@@ -99,21 +99,32 @@ void LfoWavetable::process (const float* input, float* output, int shape, int nu
     const auto* window = tables[windowTable].getRawDataPointer();
     const double scale = shape == 4 ? 0.6 : (shape == 5 ? 0.2 : 1.0);
 
+    auto zeros = consecutiveZeros;
+
     for (int k = 0; k < numSamples; ++k)
     {
         const auto x = input[k];
 
-        // Digital silence restarts the cycle, so a signal after silence fades in from the window's start.
         if (x == 0.0f)
         {
-            phase = 0.0;
             output[k] = x;
+
+            // Digital silence restarts the cycle, so a signal after silence fades in from the window's start.
+            // The count stops at the limit, so hours of silence cannot overflow it.
+            if (zeros < silenceLength && ++zeros < silenceLength)
+                phase = wrapPhase (phaseIncrement + phase, tableSize);
+            else
+                phase = 0.0;
+
             continue;
         }
 
+        zeros = 0;
         const auto n = static_cast<int> (phase);
         const auto modulated = static_cast<double> (window[n] * wave[n]) * static_cast<double> (x);
         output[k] = static_cast<float> (modulated * scale);
         phase = wrapPhase (phaseIncrement + phase, tableSize);
     }
+
+    consecutiveZeros = zeros;
 }

@@ -10,6 +10,9 @@ class LfoWavetable
 {
 public:
     static constexpr int numShapes = 6;
+    // Consecutive exactly-zero input samples that count as digital silence and restart the cycle; a single
+    // zero at a crossing of the waveform is not silence.
+    static constexpr int silenceLength = 64;
 
     LfoWavetable() = default;
 
@@ -31,6 +34,7 @@ private:
     double sampleRate = 0.0;
     double phase = 0.0;
     double phaseIncrement = 0.0;
+    int consecutiveZeros = 0;
     double tableSize = 0.0;
     float windowWidth = 0.2f;
 };
