@@ -109,12 +109,16 @@ void LfoWavetable::process (const float* input, float* output, int shape, int nu
         {
             output[k] = x;
 
-            // Digital silence restarts the cycle, so a signal after silence fades in from the window's start.
             // The count stops at the limit, so hours of silence cannot overflow it.
-            if (zeros < silenceLength && ++zeros < silenceLength)
-                phase = wrapPhase (phaseIncrement + phase, tableSize);
-            else
+            if (zeros < silenceLength)
+                ++zeros;
+
+            // Digital silence restarts the cycle, so a signal after silence fades in from the window's start;
+            // a shorter run of zeros is part of the signal and moves the phase on.
+            if (zeros == silenceLength)
                 phase = 0.0;
+            else
+                phase = wrapPhase (phaseIncrement + phase, tableSize);
 
             continue;
         }
