@@ -3,8 +3,13 @@
 #include "processor/ParameterIds.h"
 #include "processor/PresetManager.h"
 
+#include <cmath>
+
 namespace
 {
+    // The working buffers' length when a host announces no block size.
+    constexpr int fallbackBlockSize = 1024;
+
     bool isOn (const std::atomic<float>& rawValue) noexcept
     {
         return rawValue.load() != 0.0f;
@@ -57,18 +62,34 @@ const juce::String OndariAudioProcessor::getName() const
 
 void OndariAudioProcessor::prepareToPlay (double newSampleRate, int maximumBlockSize)
 {
+    // The LFO runs at the rate as a float. Without a usable one there is nothing to run the chain at, and
+    // blocks pass through unchanged until a prepare brings one.
+    const auto rate = static_cast<float> (newSampleRate);
+
+    if (! (std::isfinite (rate) && rate > 0.0f))
+    {
+        preparedBlockSize = 0;
+        preparedChannels = 0;
+        return;
+    }
+
+    // The block size only sizes the working buffers: processBlock takes longer blocks in slices of it.
+    const auto workingSize = maximumBlockSize > 0 ? maximumBlockSize : fallbackBlockSize;
     const auto numChannels = getTotalNumInputChannels();
 
-    dryBuffer.setSize (numChannels, maximumBlockSize, false, false, false);
+    dryBuffer.setSize (numChannels, workingSize, false, false, false);
     sampleRate = newSampleRate;
-    oversampler.prepare (newSampleRate, maximumBlockSize, static_cast<float> (numChannels));
+    oversampler.prepare (newSampleRate, workingSize, static_cast<float> (numChannels));
 
     for (size_t i = 0; i < (size_t) juce::jmin (numChannels, maxChannelSlots); ++i)
     {
         bandDistortions[i]->prepareFilters (newSampleRate);
-        bandDistortions[i]->prepare (getMainBusNumOutputChannels(), maximumBlockSize);
-        lfos[i]->prepare (static_cast<float> (newSampleRate));
+        bandDistortions[i]->prepare (getMainBusNumOutputChannels(), workingSize);
+        lfos[i]->prepare (rate);
     }
+
+    preparedBlockSize = workingSize;
+    preparedChannels = juce::jmin (numChannels, maxChannelSlots);
 }
 
 void OndariAudioProcessor::releaseResources()
@@ -80,10 +101,33 @@ void OndariAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     juce::ScopedNoDenormals noDenormals;
 
     const auto numSamples = buffer.getNumSamples();
-    const auto numChannels = juce::jmin (getTotalNumInputChannels(), maxChannelSlots);
+    const auto numChannels = juce::jmin (getTotalNumInputChannels(), maxChannelSlots, buffer.getNumChannels());
 
-    for (auto channel = numChannels; channel < getTotalNumOutputChannels(); ++channel)
+    for (auto channel = numChannels; channel < juce::jmin (getTotalNumOutputChannels(), buffer.getNumChannels()); ++channel)
         buffer.clear (channel, 0, numSamples);
+
+    // Before a usable prepare, or with more channels than prepared for, the block stays as it came.
+    if (preparedBlockSize == 0 || numChannels > preparedChannels)
+        return;
+
+    // Hosts may send more samples than they announced: the block is run in slices of the prepared size, each
+    // as a block of its own, so no working buffer has to grow.
+    auto* const* channels = buffer.getArrayOfWritePointers();
+    int start = 0;
+
+    do
+    {
+        const auto length = juce::jmin (preparedBlockSize, numSamples - start);
+        juce::AudioBuffer<float> slice (channels, numChannels, start, length);
+        processChain (slice, numChannels);
+        start += length;
+    }
+    while (start < numSamples);
+}
+
+void OndariAudioProcessor::processChain (juce::AudioBuffer<float>& buffer, int numChannels) noexcept
+{
+    const auto numSamples = buffer.getNumSamples();
 
     dryBuffer.makeCopyOf (buffer, true);
 
@@ -155,7 +199,8 @@ bool OndariAudioProcessor::hasEditor() const { return true; }
 int OndariAudioProcessor::getNumPrograms() { return 1; }
 int OndariAudioProcessor::getCurrentProgram() { return 0; }
 void OndariAudioProcessor::setCurrentProgram (int) {}
-const juce::String OndariAudioProcessor::getProgramName (int) { return {}; }
+// Hosts list the one program by its name; it carries the plug-in's.
+const juce::String OndariAudioProcessor::getProgramName (int index) { return index == 0 ? getName() : juce::String(); }
 void OndariAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void OndariAudioProcessor::getStateInformation (juce::MemoryBlock& destData)

@@ -79,6 +79,7 @@ public:
 private:
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
     void createChannelObjects();
+    void processChain (juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
     void processDistortion (juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
     void stepChoice (const char* parameterId, bool forward, float lastIndex);
 
@@ -90,6 +91,9 @@ private:
     Oversampler oversampler;
     WaveShaper waveShaper;
     double sampleRate = 0.0;
+    // What the working buffers were made for; 0 until a prepare with a usable sample rate.
+    int preparedBlockSize = 0;
+    int preparedChannels = 0;
 
     // The tree's atomic raw values, looked up once: the audio thread only loads them.
     struct RawValues

@@ -89,6 +89,7 @@ TEST_F (Vst2HostTest, IsAStereoEffectWithoutMidiOrLatency)
     EXPECT_EQ (effect->numInputs, 2);
     EXPECT_EQ (effect->numOutputs, 2);
     EXPECT_EQ (effect->numPrograms, 1);
+    EXPECT_EQ (dispatchString (effGetProgramName), "Quelto");
     EXPECT_EQ (effect->initialDelay, 0);
     EXPECT_NE (effect->flags & effFlagsCanReplacing, 0);
     EXPECT_NE (effect->flags & effFlagsProgramChunks, 0);
@@ -132,6 +133,43 @@ TEST_F (Vst2HostTest, ProcessesABlock)
     }
     EXPECT_TRUE (changed);
     EXPECT_LT (std::abs (outLeft[10]), std::abs (left[10]));
+
+    dispatch (effMainsChanged, 0, 0);
+}
+
+// Some hosts change the block size while the plug-in runs: the wrapper only stores it, so the blocks that
+// follow are longer than the plug-in was prepared for.
+TEST_F (Vst2HostTest, ProcessesBlocksLongerThanPreparedWhileResumed)
+{
+    constexpr int preparedSize = 32, numSamples = 1024;
+    dispatch (effSetSampleRate, 0, 0, nullptr, 48000.0f);
+    dispatch (effSetBlockSize, 0, preparedSize);
+    dispatch (effMainsChanged, 0, 1);
+    dispatch (effSetBlockSize, 0, numSamples);
+
+    effect->setParameter (effect, 7, 1.0f);  // distortion on
+    effect->setParameter (effect, 8, 1.0f);  // oversampling on
+
+    std::vector<float> left (numSamples), right (numSamples), outLeft (numSamples), outRight (numSamples);
+    float* inputs[] = { left.data(), right.data() };
+    float* outputs[] = { outLeft.data(), outRight.data() };
+
+    for (int type = 0; type < 4; ++type)
+    {
+        effect->setParameter (effect, 4, (float) type / 3.0f);
+
+        for (int block = 0; block < 8; ++block)
+        {
+            for (int i = 0; i < numSamples; ++i)
+                left[(size_t) i] = right[(size_t) i] = 0.8f * std::sin (0.05f * (float) (block * numSamples + i));
+
+            effect->processReplacing (effect, inputs, outputs, numSamples);
+
+            for (int i = 0; i < numSamples; ++i)
+                ASSERT_TRUE (std::isfinite (outLeft[(size_t) i]) && std::isfinite (outRight[(size_t) i]))
+                    << "type " << type << ", block " << block << ", sample " << i;
+        }
+    }
 
     dispatch (effMainsChanged, 0, 0);
 }

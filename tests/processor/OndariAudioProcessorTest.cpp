@@ -1,6 +1,7 @@
 #include "tests/support/ProcessorFixture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -38,7 +39,7 @@ TEST_F (OndariAudioProcessorTest, AcceptsOnlyMonoAndStereoWithMatchingInput)
         EXPECT_EQ (processor->checkBusesLayoutSupported (makeLayout (c.input, c.output)), c.accepted) << c.description;
 }
 
-TEST_F (OndariAudioProcessorTest, AnswersTheHostLikeAnEffectWithOneNamelessProgram)
+TEST_F (OndariAudioProcessorTest, AnswersTheHostLikeAnEffectWithOneNamedProgram)
 {
     EXPECT_EQ (processor->getName(), "Quelto");
     EXPECT_FALSE (processor->acceptsMidi());
@@ -53,7 +54,9 @@ TEST_F (OndariAudioProcessorTest, AnswersTheHostLikeAnEffectWithOneNamelessProgr
     processor->setCurrentProgram (3);
     processor->changeProgramName (0, "Renamed");
     EXPECT_EQ (processor->getCurrentProgram(), 0);
-    for (int index : { 0, 1, -1, 99 })
+    // Hosts and validators list the one program by its name.
+    EXPECT_EQ (processor->getProgramName (0), "Quelto");
+    for (int index : { 1, -1, 99 })
         EXPECT_TRUE (processor->getProgramName (index).isEmpty()) << index;
 
     EXPECT_EQ (processor->getBusCount (true), 1);
@@ -148,3 +151,113 @@ TEST_F (OndariAudioProcessorTest, ReportsNoLatencyWhileOversampling)
 
     EXPECT_EQ (processor->getLatencySamples(), 0);
 }
+
+namespace
+{
+    struct PrepareCase
+    {
+        const char* description;
+        bool prepared;
+        double sampleRate;
+        int blockSize;
+        bool processes;
+    };
+
+    struct DistortionSetting
+    {
+        int type;
+        bool oversampling;
+    };
+
+    class OndariAudioProcessorPrepareTest : public ::testing::TestWithParam<PrepareCase>
+    {
+    protected:
+        static std::unique_ptr<OndariAudioProcessor> makeProcessor (const DistortionSetting& setting)
+        {
+            auto processor = std::make_unique<OndariAudioProcessor>();
+            for (const auto& [id, value] : { std::pair<const char*, float> { ParameterIds::tipodistorsion, (float) setting.type },
+                                             std::pair<const char*, float> { ParameterIds::oversampling, setting.oversampling ? 1.0f : 0.0f } })
+            {
+                auto* parameter = processor->parameterTree.getParameter (id);
+                parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+            }
+            return processor;
+        }
+
+        static juce::AudioBuffer<float> sine (int numSamples)
+        {
+            juce::AudioBuffer<float> buffer (2, numSamples);
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < numSamples; ++i)
+                    buffer.setSample (channel, i, 0.5f * std::sin (0.05f * (float) i));
+            return buffer;
+        }
+
+        // Several short blocks, so that any block size the processor settles on holds them whole.
+        static juce::AudioBuffer<float> processInBlocks (OndariAudioProcessor& processor, juce::AudioBuffer<float> buffer)
+        {
+            juce::MidiBuffer midi;
+            for (int start = 0; start < buffer.getNumSamples(); start += 64)
+            {
+                juce::AudioBuffer<float> block (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start,
+                                                juce::jmin (64, buffer.getNumSamples() - start));
+                processor.processBlock (block, midi);
+            }
+            return buffer;
+        }
+    };
+}
+
+// Without a prepare that gives a usable sample rate there is nothing to run the chain at: blocks come back
+// unchanged. A missing block size only sizes the working buffers, so the chain runs as with a real one.
+TEST_P (OndariAudioProcessorPrepareTest, WorksOrPassesThroughWhateverTheHostPrepared)
+{
+    const auto& c = GetParam();
+
+    for (const auto& setting : { DistortionSetting { 0, false }, DistortionSetting { 1, true }, DistortionSetting { 0, true } })
+    {
+        SCOPED_TRACE (juce::String ("type ") + juce::String (setting.type) + (setting.oversampling ? ", oversampling" : ""));
+        auto processor = makeProcessor (setting);
+        if (c.prepared)
+            processor->prepareToPlay (c.sampleRate, c.blockSize);
+
+        const auto input = sine (1000);
+        const auto output = processInBlocks (*processor, input);
+
+        if (! c.processes)
+        {
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < input.getNumSamples(); ++i)
+                    ASSERT_EQ (output.getSample (channel, i), input.getSample (channel, i)) << "channel " << channel << ", sample " << i;
+
+            // A usable prepare brings the chain back.
+            processor->prepareToPlay (48000.0, 512);
+            const auto afterPrepare = processInBlocks (*processor, input);
+            EXPECT_NE (afterPrepare.getSample (0, 999), input.getSample (0, 999));
+            continue;
+        }
+
+        auto reference = makeProcessor (setting);
+        reference->prepareToPlay (c.sampleRate, 512);
+        const auto expected = processInBlocks (*reference, input);
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < input.getNumSamples(); ++i)
+                ASSERT_EQ (output.getSample (channel, i), expected.getSample (channel, i)) << "channel " << channel << ", sample " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (HostPrepares, OndariAudioProcessorPrepareTest,
+                          ::testing::Values (PrepareCase { "never prepared", false, 0.0, 0, false },
+                                             PrepareCase { "rate 0", true, 0.0, 512, false },
+                                             PrepareCase { "negative rate", true, -48000.0, 512, false },
+                                             PrepareCase { "rate NaN", true, std::nan (""), 512, false },
+                                             PrepareCase { "rate infinite", true, std::numeric_limits<double>::infinity(), 512, false },
+                                             PrepareCase { "rate below a float", true, 1.0e-300, 512, false },
+                                             PrepareCase { "rate and block size 0", true, 0.0, 0, false },
+                                             PrepareCase { "block size 0", true, 48000.0, 0, true },
+                                             PrepareCase { "negative block size", true, 44100.0, -64, true }),
+                          [] (const auto& info)
+                          {
+                              return juce::String (info.param.description).replaceCharacter (' ', '_').toStdString();
+                          });

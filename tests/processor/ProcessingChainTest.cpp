@@ -230,3 +230,80 @@ INSTANTIATE_TEST_SUITE_P (Configurations, ProcessingChainStagesTest,
                                              StageCase { true, 1, true, true, 4 }, StageCase { true, 2, false, true, 5 },
                                              StageCase { true, 2, true, false, 0 }, StageCase { true, 3, false, true, 1 },
                                              StageCase { true, 3, true, false, 0 }, StageCase { false, 0, false, true, 3 }));
+
+namespace
+{
+    struct LongBlockCase
+    {
+        int type;
+        bool oversampling;
+    };
+
+    class ProcessingChainLongBlockTest : public ::testing::TestWithParam<LongBlockCase>
+    {
+    protected:
+        static constexpr int preparedSize = 64;
+
+        static std::unique_ptr<OndariAudioProcessor> makeProcessor (const LongBlockCase& c)
+        {
+            auto processor = std::make_unique<OndariAudioProcessor>();
+            const std::pair<const char*, float> settings[] = {
+                { ParameterIds::distorsionBoton, 1.0f }, { ParameterIds::tipodistorsion, (float) c.type },
+                { ParameterIds::oversampling, c.oversampling ? 1.0f : 0.0f }, { ParameterIds::distorsion, 73.0f },
+                { ParameterIds::tipolfo, 4.0f }, { ParameterIds::velocidad, 9.5f }, { ParameterIds::drywet, 80.0f },
+            };
+            for (const auto& [id, value] : settings)
+            {
+                auto* parameter = processor->parameterTree.getParameter (id);
+                parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+            }
+            processor->setRateAndBufferSizeDetails (48000.0, preparedSize);
+            processor->prepareToPlay (48000.0, preparedSize);
+            return processor;
+        }
+    };
+}
+
+// Hosts may send more samples than they announced. Such a block must come out exactly as its samples would
+// in consecutive blocks of the announced size.
+TEST_P (ProcessingChainLongBlockTest, BlockLongerThanPreparedGivesWhatItsPreparedSizeSlicesGive)
+{
+    auto whole = makeProcessor (GetParam());
+    auto sliced = makeProcessor (GetParam());
+    juce::Random random (9);
+    juce::MidiBuffer midi;
+
+    for (int numSamples : { 16384, 1000 })
+    {
+        juce::AudioBuffer<float> buffer (2, numSamples);
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < numSamples; ++i)
+                buffer.setSample (channel, i, 0.9f * (random.nextFloat() * 2.0f - 1.0f));
+        juce::AudioBuffer<float> expected;
+        expected.makeCopyOf (buffer);
+
+        whole->processBlock (buffer, midi);
+
+        for (int start = 0; start < numSamples; start += preparedSize)
+        {
+            const auto length = juce::jmin (preparedSize, numSamples - start);
+            juce::AudioBuffer<float> slice (expected.getArrayOfWritePointers(), 2, start, length);
+            sliced->processBlock (slice, midi);
+        }
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < numSamples; ++i)
+                ASSERT_EQ (buffer.getSample (channel, i), expected.getSample (channel, i))
+                    << numSamples << " samples, channel " << channel << ", sample " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (EveryType, ProcessingChainLongBlockTest,
+                          ::testing::Values (LongBlockCase { 0, false }, LongBlockCase { 0, true },
+                                             LongBlockCase { 1, false }, LongBlockCase { 1, true },
+                                             LongBlockCase { 2, false }, LongBlockCase { 2, true },
+                                             LongBlockCase { 3, false }, LongBlockCase { 3, true }),
+                          [] (const auto& info)
+                          {
+                              return "type" + std::to_string (info.param.type) + (info.param.oversampling ? "Oversampled" : "");
+                          });

@@ -103,13 +103,13 @@ namespace
             setParameter (ParameterIds::distorsion, 80.0f);
         }
 
-        // Allocations made by processBlock for blocks of the prepared size and smaller.
+        // Allocations made by processBlock for blocks of the prepared size, smaller and longer ones.
         long allocationsWhileProcessing (int numChannels)
         {
             juce::Random random (3);
             long allocations = 0;
 
-            for (int numSamples : { defaultBlockSize, 333, 1, 0, defaultBlockSize })
+            for (int numSamples : { defaultBlockSize, 333, 1, 0, 4 * defaultBlockSize + 5, defaultBlockSize })
             {
                 juce::AudioBuffer<float> buffer (numChannels, numSamples);
                 for (int channel = 0; channel < numChannels; ++channel)
@@ -137,16 +137,14 @@ TEST_F (RealtimeSafetyTest, TheCounterSeesNewAndTheFrameworksBuffers)
     juce::HeapBlock<float> block (16);
     EXPECT_GT (heapCounter.stop(), 0);
 
-    // A block longer than the prepared one makes the dry copy grow: the counter must catch it.
-    setParameter (ParameterIds::distorsionBoton, 0.0f);
-    setParameter (ParameterIds::lfoboton, 0.0f);
-    juce::AudioBuffer<float> longBlock (2, 2 * defaultBlockSize);
+    // A copy into a buffer that has to grow, as a block copy into a buffer sized for a shorter block would:
+    // the counter must catch it.
+    juce::AudioBuffer<float> copy (2, defaultBlockSize), longBlock (2, 2 * defaultBlockSize);
     longBlock.clear();
-    juce::MidiBuffer midi;
 
-    AllocationCounter processCounter;
-    processor->processBlock (longBlock, midi);
-    EXPECT_GT (processCounter.stop(), 0);
+    AllocationCounter copyCounter;
+    copy.makeCopyOf (longBlock, true);
+    EXPECT_GT (copyCounter.stop(), 0);
    #endif
 }
 
