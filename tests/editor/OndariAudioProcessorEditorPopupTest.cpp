@@ -14,12 +14,14 @@ namespace
         englishLanguageSubMenu
     };
 
-    void PrintTo (Popup popup, std::ostream* os)
+    const char* nameOf (Popup popup)
     {
-        const char* names[] = { "presetList", "shapeList", "distortionTypeList", "nameFieldMenu", "spanishMenu",
-                                "englishLanguageSubMenu" };
-        *os << names[(int) popup];
+        const char* names[] = { "PresetList", "ShapeList", "DistortionTypeList", "NameFieldMenu", "SpanishMenu",
+                                "EnglishLanguageSubMenu" };
+        return names[(int) popup];
     }
+
+    void PrintTo (Popup popup, std::ostream* os) { *os << nameOf (popup); }
 
     void showListOf (juce::Component& panel)
     {
@@ -100,4 +102,5 @@ TEST_P (PopupClosingTest, ClosesWithTheWindow)
 INSTANTIATE_TEST_SUITE_P (Popups, PopupClosingTest,
                           ::testing::Values (Popup::presetList, Popup::shapeList, Popup::distortionTypeList,
                                              Popup::nameFieldMenu, Popup::spanishMenu,
-                                             Popup::englishLanguageSubMenu));
+                                             Popup::englishLanguageSubMenu),
+                          [] (const auto& info) { return nameOf (info.param); });
