@@ -122,17 +122,14 @@ OndariAudioProcessorEditor::OndariAudioProcessorEditor (OndariAudioProcessor& pr
 
 OndariAudioProcessorEditor::~OndariAudioProcessorEditor()
 {
+    // Every popup the window opened (a list's, the name field's, a hamburger menu) draws through a
+    // look-and-feel of the window's, and some of those die before the control that opened the popup. The
+    // host may close the window while one is open, or closed but not yet deleted: all go first.
+    juce::PopupMenu::dismissAllActiveMenus();
+
     setLookAndFeel (nullptr);
     menuEnglish.setLookAndFeel (nullptr);
     menuSpanish.setLookAndFeel (nullptr);
-
-    // A menu window still open, or closed but not yet deleted, when the host closes the window would go
-    // on drawing through the menu look, which dies with the editor.
-    auto& desktop = juce::Desktop::getInstance();
-
-    for (int i = desktop.getNumComponents(); --i >= 0;)
-        if (auto* window = desktop.getComponent (i); window != nullptr && &window->getLookAndFeel() == &menuLookAndFeel)
-            window->setLookAndFeel (nullptr);
 }
 
 void OndariAudioProcessorEditor::paint (juce::Graphics&)

@@ -2,6 +2,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstdlib>
+#include <iostream>
 
 #if QUELTO_TESTS_WITH_DISPLAY
  #include <X11/Xlib.h>
@@ -21,6 +22,19 @@ namespace
         unsetenv ("XDG_CONFIG_HOME");
         return home;
     }
+
+    // A Debug build logs the framework's failed assertions through its logger (JUCE_LOG_ASSERTIONS): each one
+    // fails the test that is running.
+    struct AssertionsFailTests : juce::Logger
+    {
+        void logMessage (const juce::String& message) override
+        {
+            if (message.startsWith ("JUCE Assertion failure"))
+                ADD_FAILURE() << message;
+            else
+                std::cerr << message << std::endl;
+        }
+    };
 }
 
 int main (int argc, char** argv)
@@ -38,7 +52,10 @@ int main (int argc, char** argv)
     int result = 0;
     {
         juce::ScopedJuceInitialiser_GUI juce;
+        AssertionsFailTests assertions;
+        juce::Logger::setCurrentLogger (&assertions);
         result = RUN_ALL_TESTS();
+        juce::Logger::setCurrentLogger (nullptr);
     }
 
     home.deleteRecursively();

@@ -18,8 +18,8 @@ namespace
     const juce::Colour groundBottom { (juce::uint32) 0xFF051430 };
     const juce::Colour well { (juce::uint32) 0xFF040F24 };
 
-    constexpr int largestWidth = 1305;
-    constexpr int largestHeight = 949;
+    constexpr int largestWidth = WindowLayout::zoomWidths[WindowLayout::largestZoom];
+    constexpr int largestHeight = WindowLayout::zoomHeights[WindowLayout::largestZoom];
     constexpr float frameCorner = 20.0f;
     constexpr float frameLine = 2.5f;
 
@@ -221,20 +221,21 @@ juce::Image ArtworkPainter::background (bool english) const
         g.drawRoundedRectangle (field.reduced (0.75f), 8.0f, 1.5f);
     }
 
-    // The preset field carries light blue text: a dark field.
-    {
-        const auto field = layout.presetList.toFloat().reduced (1.5f);
-        g.setColour (juce::Colour (0xFF041229));
-        g.fillRoundedRectangle (field, 10.0f);
-    }
+    // The preset bar's frames: their lines run along the controls' edges, where the buttons' hover fill and
+    // click area are, as closely at every zoom as one picture allows.
+    const auto presetField = WindowLayout::frameInPicture (&WindowLayout::presetList);
+    const juce::Array<juce::Rectangle<float>> buttons { WindowLayout::frameInPicture (&WindowLayout::newButton),
+                                                        WindowLayout::frameInPicture (&WindowLayout::saveButton),
+                                                        WindowLayout::frameInPicture (&WindowLayout::saveAsButton) };
 
-    // The Save As button reaches under the menu button: its frame stops short of it.
-    const juce::Array<juce::Rectangle<int>> buttons { layout.newButton, layout.saveButton,
-                                                      layout.saveAsButton.withRight (juce::jmin (layout.saveAsButton.getRight(), layout.menuButton.getX() - 4)) };
+    // The preset field carries light blue text: a dark field.
+    g.setColour (juce::Colour (0xFF041229));
+    g.fillRoundedRectangle (presetField, 10.0f);
+
     for (auto button : buttons)
     {
         g.setColour (lightBlue.withAlpha (0.07f));
-        g.fillRoundedRectangle (button.toFloat().reduced (3.0f, 1.5f), 10.0f);
+        g.fillRoundedRectangle (button, 10.0f);
     }
 
     const auto drawLines = [&] (juce::Graphics& target, bool glowPass)
@@ -267,9 +268,9 @@ juce::Image ArtworkPainter::background (bool english) const
         }
 
         target.setColour (line);
-        target.drawRoundedRectangle (layout.presetList.toFloat().reduced (1.5f), 10.0f, 2.0f);
+        target.drawRoundedRectangle (presetField, 10.0f, 2.0f);
         for (auto button : buttons)
-            target.drawRoundedRectangle (button.toFloat().reduced (3.0f, 1.5f), 10.0f, 2.0f);
+            target.drawRoundedRectangle (button, 10.0f, 2.0f);
 
         target.setColour (glowPass ? lightBlue : paleCyan);
         drawLogo (target, logoCentre, 30.0f, 4.5f);

@@ -3,8 +3,9 @@
 #include <juce_graphics/juce_graphics.h>
 
 // Draws Quelto's seventeen pictures: the two window backgrounds (their frames placed from the editor's layout
-// at the largest zoom), the knob filmstrip, the switches, the arrows, the six wave pictures, the wordmark
-// card and the menu button. Every caption is set in the typeface it is given.
+// at the largest zoom, the preset bar's fitted to every zoom), the knob filmstrip, the switches, the arrows,
+// the six wave pictures, the wordmark card and the menu button. Every caption is set in the typeface it is
+// given.
 class ArtworkPainter
 {
 public:

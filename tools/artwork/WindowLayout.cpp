@@ -1,7 +1,51 @@
 #include "WindowLayout.h"
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 namespace
 {
+    using PerZoom = std::array<float, WindowLayout::numZooms>;
+
+    // One edge of a control, given in window pixels at every zoom, placed in the largest zoom's picture.
+    float fittedEdge (const PerZoom& edge, const PerZoom& scale)
+    {
+        // A picture coordinate p lands at scale × p: it misses the edge there by scale × (p − onEdge).
+        PerZoom onEdge {};
+        for (int k = 0; k < WindowLayout::numZooms; ++k)
+            onEdge[k] = edge[k] / scale[k];
+
+        const auto opening = WindowLayout::openingZoom;
+        const auto lowest = onEdge[opening] - WindowLayout::openingTolerance / scale[opening];
+        const auto highest = onEdge[opening] + WindowLayout::openingTolerance / scale[opening];
+
+        const auto worstMiss = [&] (float p)
+        {
+            auto worst = 0.0f;
+            for (int k = 0; k < WindowLayout::numZooms; ++k)
+                if (k != opening)
+                    worst = juce::jmax (worst, std::abs (scale[k] * (p - onEdge[k])));
+            return worst;
+        };
+
+        // The worst miss is convex in p: its least value lies at an end of the allowed range or where the
+        // misses of two zooms on either side of the edge are equal.
+        std::vector<float> candidates { lowest, highest };
+        for (int i = 0; i < WindowLayout::numZooms; ++i)
+            for (int j = i + 1; j < WindowLayout::numZooms; ++j)
+                if (i != opening && j != opening)
+                    candidates.push_back (juce::jlimit (lowest, highest, (scale[i] * onEdge[i] + scale[j] * onEdge[j])
+                                                                             / (scale[i] + scale[j])));
+
+        auto best = candidates.front();
+        for (auto p : candidates)
+            if (worstMiss (p) < worstMiss (best))
+                best = p;
+
+        return best;
+    }
+
     int percentOf (int dimension, float percentage, float offset = 0.0f)
     {
         return (int) ((float) dimension * percentage / 100.0f + offset);
@@ -57,4 +101,24 @@ WindowLayout::WindowLayout (int w, int h) : width (w), height (h)
     dryWetKnob = integerChild (generalPanel, 11, 7, 19);
     volumeKnob = integerChild (generalPanel, 69, 7, 19);
     oversamplingButton = integerChild (generalPanel, 42, 13, 17);
+}
+
+juce::Rectangle<float> WindowLayout::frameInPicture (juce::Rectangle<int> WindowLayout::* control)
+{
+    PerZoom left {}, top {}, right {}, bottom {}, xScale {}, yScale {};
+
+    for (int k = 0; k < numZooms; ++k)
+    {
+        const WindowLayout layout (zoomWidths[k], zoomHeights[k]);
+        const auto bounds = (layout.*control).toFloat();
+        left[k] = bounds.getX();
+        top[k] = bounds.getY();
+        right[k] = bounds.getRight();
+        bottom[k] = bounds.getBottom();
+        xScale[k] = (float) zoomWidths[k] / (float) zoomWidths[largestZoom];
+        yScale[k] = (float) zoomHeights[k] / (float) zoomHeights[largestZoom];
+    }
+
+    return juce::Rectangle<float>::leftTopRightBottom (fittedEdge (left, xScale), fittedEdge (top, yScale),
+                                                       fittedEdge (right, xScale), fittedEdge (bottom, yScale));
 }
