@@ -111,18 +111,14 @@ void OndariAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
         return;
 
     // Hosts may send more samples than they announced: the block is run in slices of the prepared size, each
-    // as a block of its own, so no working buffer has to grow.
+    // as a block of its own, so no working buffer has to grow. An empty block has nothing to run.
     auto* const* channels = buffer.getArrayOfWritePointers();
-    int start = 0;
 
-    do
+    for (int start = 0; start < numSamples; start += preparedBlockSize)
     {
-        const auto length = juce::jmin (preparedBlockSize, numSamples - start);
-        juce::AudioBuffer<float> slice (channels, numChannels, start, length);
+        juce::AudioBuffer<float> slice (channels, numChannels, start, juce::jmin (preparedBlockSize, numSamples - start));
         processChain (slice, numChannels);
-        start += length;
     }
-    while (start < numSamples);
 }
 
 void OndariAudioProcessor::processChain (juce::AudioBuffer<float>& buffer, int numChannels) noexcept
