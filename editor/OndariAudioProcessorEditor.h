@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "editor/EditorPictures.h"
 #include "editor/look/Ondari_LookAndFeelGeneral.h"
 #include "editor/look/quelto_LookAndFeelMenu.h"
 #include "editor/overlays/Ondari_Credits.h"
@@ -64,7 +65,10 @@ private:
     void showMessage (const Message& spanish, const Message& english);
     void showSaveFailed();
 
-    // Declared first so that they outlive every component that draws through them.
+    // First of all: every member below takes its pictures from the image cache as it is made.
+    EditorPictures pictures;
+
+    // Declared before the components so that they outlive every component that draws through them.
     Ondari_LookAndFeelGeneral generalLookAndFeel;
     quelto_LookAndFeelMenu menuLookAndFeel;
 
