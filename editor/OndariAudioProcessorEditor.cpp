@@ -159,6 +159,16 @@ void OndariAudioProcessorEditor::resized()
     messageOverlay.setBounds (0, 0, w, h);
 }
 
+void OndariAudioProcessorEditor::parentHierarchyChanged()
+{
+    // On the screen at last: from now on the host's own thread runs the timers.
+    if (openingWaitsForScreen && getPeer() != nullptr)
+    {
+        openingWaitsForScreen = false;
+        startTimer (openingTimerId, 1);
+    }
+}
+
 void OndariAudioProcessorEditor::setEditorSize (int zoomIndex)
 {
     if (zoomIndex >= 1 && zoomIndex <= (int) std::size (zoomSizes))
@@ -192,6 +202,16 @@ void OndariAudioProcessorEditor::timerCallback (int timerId)
     }
     else if (timerId == openingTimerId)
     {
+        // Until the host puts the window on the screen, the VST3 wrapper on Linux runs the plug-in's timers
+        // on a thread of its own, and a size change now would reach the host's window from that thread, in
+        // the middle of the host's own work on it. The stored language and zoom wait for the screen.
+        if (getParentComponent() != nullptr && getPeer() == nullptr)
+        {
+            stopTimer (openingTimerId);
+            openingWaitsForScreen = true;
+            return;
+        }
+
         auto& tree = audioProcessor.parameterTree;
         applyLanguageTexts (audioProcessor.isEnglish());
         setEditorSize ((int) (tree.getRawParameterValue (ParameterIds::size)->load() + 1.0f));

@@ -30,6 +30,7 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    void parentHierarchyChanged() override;
 
     void buttonClicked (juce::Button* button) override;
     void comboBoxChanged (juce::ComboBox* comboBox) override;
@@ -96,6 +97,9 @@ private:
 
     PresetManager* presetManager = nullptr;
     OndariAudioProcessor& audioProcessor;
+
+    // The opening timer found the window held by a host's wrapper but not yet on the screen.
+    bool openingWaitsForScreen = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OndariAudioProcessorEditor)
 };
