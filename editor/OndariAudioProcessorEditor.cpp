@@ -161,11 +161,13 @@ void OndariAudioProcessorEditor::resized()
 
 void OndariAudioProcessorEditor::parentHierarchyChanged()
 {
-    // On the screen at last: from now on the host's own thread runs the timers.
+    // Just put on the screen, on the host's thread. Done here and not from a timer, the size change comes
+    // before the host watches the window for changes: a JUCE host answers such a change later, on its
+    // message loop, and may do so after it has deleted the window.
     if (openingWaitsForScreen && getPeer() != nullptr)
     {
         openingWaitsForScreen = false;
-        startTimer (openingTimerId, 1);
+        applyStoredLanguageAndZoom();
     }
 }
 
@@ -212,12 +214,17 @@ void OndariAudioProcessorEditor::timerCallback (int timerId)
             return;
         }
 
-        auto& tree = audioProcessor.parameterTree;
-        applyLanguageTexts (audioProcessor.isEnglish());
-        setEditorSize ((int) (tree.getRawParameterValue (ParameterIds::size)->load() + 1.0f));
-        lfoPanel.refreshWaveImage();
+        applyStoredLanguageAndZoom();
         stopTimer (openingTimerId);
     }
+}
+
+void OndariAudioProcessorEditor::applyStoredLanguageAndZoom()
+{
+    auto& tree = audioProcessor.parameterTree;
+    applyLanguageTexts (audioProcessor.isEnglish());
+    setEditorSize ((int) (tree.getRawParameterValue (ParameterIds::size)->load() + 1.0f));
+    lfoPanel.refreshWaveImage();
 }
 
 //==============================================================================

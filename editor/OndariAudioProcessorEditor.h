@@ -47,6 +47,7 @@ public:
     static constexpr int openingTimerId = 2;
 
 private:
+    void applyStoredLanguageAndZoom();
     void buildMenuSpanish();
     void buildMenuEnglish();
     void fillMenu (juce::PopupMenu& menu, const juce::String& viewText, const juce::String& languageText,

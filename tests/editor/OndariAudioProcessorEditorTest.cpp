@@ -117,8 +117,9 @@ TEST_F (EditorWindowTest, OpensInSpanishAt100PercentThenAppliesTheStoredLanguage
 }
 
 // A host's wrapper that holds the window a while before putting it on the screen: the stored language and
-// zoom come once it is there (before, the window's size change would go to the host off its own thread).
-TEST_F (EditorWindowTest, HeldOffTheScreenAppliesTheStoredLanguageAndZoomOnceShown)
+// zoom come as it gets there, not before (the size change would reach the host off its own thread) and not
+// on a later turn of the message loop (when the host already watches the window's size).
+TEST_F (EditorWindowTest, HeldOffTheScreenAppliesTheStoredLanguageAndZoomAsItIsShown)
 {
     makeProcessor();
     setParameter (ParameterIds::size, 3.0f);   // "150%"
@@ -134,8 +135,6 @@ TEST_F (EditorWindowTest, HeldOffTheScreenAppliesTheStoredLanguageAndZoomOnceSho
     expectSpanishAt652x474();
 
     wrapper.addToDesktop (0);
-    wrapper.setVisible (true);
-    pump (50);
     EXPECT_EQ (editor->getWidth(), 979);
     EXPECT_EQ (editor->getHeight(), 712);
     EXPECT_TRUE (shownBackground() == englishBackground());

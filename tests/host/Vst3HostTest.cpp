@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 // Last: Xlib's macros would clash with the names above.
@@ -206,6 +207,43 @@ TEST_F (HostWindowFixture, TakesItsStoredZoomOnTheHostsThreadOnceShown)
     EXPECT_EQ (window->getHeight(), 949);
 
     closeWindow();
+}
+
+// A validator's test, round after round: the window opened and shown while another thread restores states
+// with other sizes, then closed while that thread goes on. The host's window is never resized from another
+// thread, and deleting it does not crash.
+TEST_F (HostWindowFixture, ClosesWhileAnotherThreadRestoresStates)
+{
+    const auto states = statesWithEverySize();
+
+    for (int round = 0; round < 8; ++round)
+    {
+        std::atomic<bool> stop { false }, stopped { false };
+        std::thread restorer ([&]
+        {
+            for (auto i = (size_t) round; ! stop; ++i)
+            {
+                juce::MemoryBlock current;
+                instance->getStateInformation (current);
+                instance->setStateInformation (states[i % 5].getData(), (int) states[i % 5].getSize());
+            }
+
+            stopped = true;
+        });
+
+        openWindow();
+        showWindow();
+        pump (150);
+        closeWindow();
+
+        // The host's state calls lock its message thread: keep it turning until the restorer is done.
+        stop = true;
+        while (! stopped)
+            pump (5);
+
+        restorer.join();
+        EXPECT_EQ (resizes.offThread, 0) << "round " << round;
+    }
 }
 
 int main (int argc, char** argv)
