@@ -236,14 +236,15 @@ int main (int argc, char** argv)
     {
         juce::ScopedJuceInitialiser_GUI juce;
 
-        if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        // A first opening sets up the framework's desktop too, as in a host's process: not asked for before.
+        if (firstArgument.startsWith (firstOpeningFlag))
+        {
+            reportFirstOpening ((Way) firstArgument.fromFirstOccurrenceOf ("=", false, false).getIntValue());
+        }
+        else if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
         {
             std::fprintf (stderr, "quelto_editor_bench needs a display (run it under Xvfb)\n");
             result = 2;
-        }
-        else if (firstArgument.startsWith (firstOpeningFlag))
-        {
-            reportFirstOpening ((Way) firstArgument.fromFirstOccurrenceOf ("=", false, false).getIntValue());
         }
         else
         {

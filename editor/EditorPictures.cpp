@@ -1,6 +1,7 @@
 #include "editor/EditorPictures.h"
 
 #include <BinaryData.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <algorithm>
 #include <atomic>
@@ -103,6 +104,10 @@ EditorPictures::EditorPictures()
         // Fewer helpers than asked for: this thread decodes what they leave.
     }
 
+    // Meanwhile this thread sets up the framework's desktop, which the window's parts would otherwise set up
+    // once the pictures are there: the display connection, and on Linux child processes that ask the
+    // desktop for its scale and theme. Each of them copies this process's page tables, which are small now.
+    juce::Desktop::getInstance();
     decodeUntilDone();
 
     for (auto& worker : workers)

@@ -6,8 +6,9 @@
 // look-and-feels, panels and overlays find them there when they ask for them. Decoding them one after the
 // other as each part is made is most of the window's opening time; here the pictures are spread over the
 // machine's cores on threads that are joined before the constructor returns. Pictures the cache already
-// holds (another window is open, or was closed a moment ago) are taken from it as they are.
-// The editor makes one before any other member.
+// holds (another window is open, or was closed a moment ago) are taken from it as they are. While the workers
+// decode, the calling thread sets up the framework's desktop, the rest of a first opening's fixed cost.
+// The editor makes one before any other member, on the message thread.
 class EditorPictures
 {
 public:
