@@ -156,6 +156,18 @@ void OndariAudioProcessorEditor::resized()
     messageOverlay.setBounds (0, 0, w, h);
 }
 
+void OndariAudioProcessorEditor::parentHierarchyChanged()
+{
+    // Just put on the screen, on the host's thread. Done here and not from a timer, the size change comes
+    // before the host watches the window for changes: a JUCE host answers such a change later, on its
+    // message loop, and may do so after it has deleted the window.
+    if (openingWaitsForScreen && getPeer() != nullptr)
+    {
+        openingWaitsForScreen = false;
+        applyStoredLanguageAndZoom();
+    }
+}
+
 void OndariAudioProcessorEditor::setEditorSize (int zoomIndex)
 {
     if (zoomIndex >= 1 && zoomIndex <= (int) std::size (zoomSizes))
@@ -189,12 +201,27 @@ void OndariAudioProcessorEditor::timerCallback (int timerId)
     }
     else if (timerId == openingTimerId)
     {
-        auto& tree = audioProcessor.parameterTree;
-        applyLanguageTexts (audioProcessor.isEnglish());
-        setEditorSize ((int) (tree.getRawParameterValue (ParameterIds::size)->load() + 1.0f));
-        lfoPanel.refreshWaveImage();
+        // Until the host puts the window on the screen, the VST3 wrapper on Linux runs the plug-in's timers
+        // on a thread of its own, and a size change now would reach the host's window from that thread, in
+        // the middle of the host's own work on it. The stored language and zoom wait for the screen.
+        if (getParentComponent() != nullptr && getPeer() == nullptr)
+        {
+            stopTimer (openingTimerId);
+            openingWaitsForScreen = true;
+            return;
+        }
+
+        applyStoredLanguageAndZoom();
         stopTimer (openingTimerId);
     }
+}
+
+void OndariAudioProcessorEditor::applyStoredLanguageAndZoom()
+{
+    auto& tree = audioProcessor.parameterTree;
+    applyLanguageTexts (audioProcessor.isEnglish());
+    setEditorSize ((int) (tree.getRawParameterValue (ParameterIds::size)->load() + 1.0f));
+    lfoPanel.refreshWaveImage();
 }
 
 //==============================================================================

@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "editor/EditorPictures.h"
 #include "editor/look/Ondari_LookAndFeelGeneral.h"
 #include "editor/look/quelto_LookAndFeelMenu.h"
 #include "editor/overlays/Ondari_Credits.h"
@@ -29,6 +30,7 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    void parentHierarchyChanged() override;
 
     void buttonClicked (juce::Button* button) override;
     void comboBoxChanged (juce::ComboBox* comboBox) override;
@@ -45,6 +47,7 @@ public:
     static constexpr int openingTimerId = 2;
 
 private:
+    void applyStoredLanguageAndZoom();
     void buildMenuSpanish();
     void buildMenuEnglish();
     void fillMenu (juce::PopupMenu& menu, const juce::String& viewText, const juce::String& languageText,
@@ -64,7 +67,10 @@ private:
     void showMessage (const Message& spanish, const Message& english);
     void showSaveFailed();
 
-    // Declared first so that they outlive every component that draws through them.
+    // First of all: every member below takes its pictures from the image cache as it is made.
+    EditorPictures pictures;
+
+    // Declared before the components so that they outlive every component that draws through them.
     Ondari_LookAndFeelGeneral generalLookAndFeel;
     quelto_LookAndFeelMenu menuLookAndFeel;
 
@@ -92,6 +98,9 @@ private:
 
     PresetManager* presetManager = nullptr;
     OndariAudioProcessor& audioProcessor;
+
+    // The opening timer found the window held by a host's wrapper but not yet on the screen.
+    bool openingWaitsForScreen = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OndariAudioProcessorEditor)
 };

@@ -116,6 +116,33 @@ TEST_F (EditorWindowTest, OpensInSpanishAt100PercentThenAppliesTheStoredLanguage
     EXPECT_EQ (child (presetBarChild).getHeight(), (int) (712.0f * 10.53075f / 100.0f));
 }
 
+// A host's wrapper that holds the window a while before putting it on the screen: the stored language and
+// zoom come as it gets there, not before (the size change would reach the host off its own thread) and not
+// on a later turn of the message loop (when the host already watches the window's size).
+TEST_F (EditorWindowTest, HeldOffTheScreenAppliesTheStoredLanguageAndZoomAsItIsShown)
+{
+    makeProcessor();
+    setParameter (ParameterIds::size, 3.0f);   // "150%"
+    setParameter (ParameterIds::skin, 1.0f);
+
+    juce::Component wrapper;
+    wrapper.setSize (652, 474);
+    editor = dynamic_cast<OndariAudioProcessorEditor*> (processor->createEditorIfNeeded());
+    ASSERT_NE (editor, nullptr);
+    wrapper.addAndMakeVisible (editor);
+
+    pump (50);
+    expectSpanishAt652x474();
+
+    wrapper.addToDesktop (0);
+    EXPECT_EQ (editor->getWidth(), 979);
+    EXPECT_EQ (editor->getHeight(), 712);
+    EXPECT_TRUE (shownBackground() == englishBackground());
+    expectTexts ("NEW", "SAVE", "SAVE AS");
+
+    wrapper.removeChildComponent (editor);
+}
+
 TEST_F (EditorWindowTest, LaterChangesOfLanguageAndZoomDoNotMoveTheOpenWindow)
 {
     openEditor();

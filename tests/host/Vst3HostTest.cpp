@@ -4,8 +4,14 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_events/juce_events.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
+#include <vector>
+
+// Last: Xlib's macros would clash with the names above.
+#include <X11/Xlib.h>
 
 namespace
 {
@@ -29,6 +35,74 @@ namespace
         juce::VST3PluginFormat format;
         juce::PluginDescription description;
         std::unique_ptr<juce::AudioPluginInstance> instance;
+    };
+
+    // The host's window of the plug-in's editor, and every change of its size: the framework's component
+    // classes may only be touched from the host's message thread.
+    class HostWindowFixture : public Vst3HostTest
+    {
+    protected:
+        void SetUp() override
+        {
+            if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+                GTEST_SKIP() << "needs a display";
+
+            Vst3HostTest::SetUp();
+        }
+
+        // The plug-in's state with "size" at each of its five choices, from "70%" to "200%".
+        std::vector<juce::MemoryBlock> statesWithEverySize()
+        {
+            auto* size = instance->getParameters()[10];
+            std::vector<juce::MemoryBlock> states (5);
+
+            for (int choice = 0; choice < 5; ++choice)
+            {
+                size->setValueNotifyingHost ((float) choice / 4.0f);
+                instance->getStateInformation (states[(size_t) choice]);
+            }
+
+            return states;
+        }
+
+        void openWindow()
+        {
+            resizes.offThread = 0;
+            window.reset (instance->createEditor());
+            ASSERT_NE (window, nullptr);
+            window->addComponentListener (&resizes);
+        }
+
+        void showWindow()
+        {
+            window->addToDesktop (0);
+            window->setVisible (true);
+        }
+
+        void closeWindow()
+        {
+            window->removeComponentListener (&resizes);
+            window.reset();
+        }
+
+        static void pump (int milliseconds)
+        {
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+        }
+
+        struct ResizeRecorder : public juce::ComponentListener
+        {
+            void componentMovedOrResized (juce::Component&, bool, bool wasResized) override
+            {
+                if (wasResized && ! juce::MessageManager::getInstance()->isThisTheMessageThread())
+                    ++offThread;
+            }
+
+            std::atomic<int> offThread { 0 };
+        };
+
+        std::unique_ptr<juce::AudioProcessorEditor> window;
+        ResizeRecorder resizes;
     };
 }
 
@@ -113,6 +187,65 @@ TEST_F (Vst3HostTest, OpensItsWindowAtTheDefaultSize)
     editor.reset();
 }
 
+// A host that shows the window a moment after making it: meanwhile the plug-in runs its timers on a thread of
+// its own, and the window must not change size from there.
+TEST_F (HostWindowFixture, TakesItsStoredZoomOnTheHostsThreadOnceShown)
+{
+    const auto states = statesWithEverySize();
+    instance->setStateInformation (states[4].getData(), (int) states[4].getSize());
+
+    openWindow();
+    juce::Thread::sleep (50);
+    EXPECT_EQ (resizes.offThread, 0);
+    EXPECT_EQ (window->getWidth(), 652);
+    EXPECT_EQ (window->getHeight(), 474);
+
+    showWindow();
+    pump (200);
+    EXPECT_EQ (resizes.offThread, 0);
+    EXPECT_EQ (window->getWidth(), 1305);
+    EXPECT_EQ (window->getHeight(), 949);
+
+    closeWindow();
+}
+
+// A validator's test, round after round: the window opened and shown while another thread restores states
+// with other sizes, then closed while that thread goes on. The host's window is never resized from another
+// thread, and deleting it does not crash.
+TEST_F (HostWindowFixture, ClosesWhileAnotherThreadRestoresStates)
+{
+    const auto states = statesWithEverySize();
+
+    for (int round = 0; round < 8; ++round)
+    {
+        std::atomic<bool> stop { false }, stopped { false };
+        std::thread restorer ([&]
+        {
+            for (auto i = (size_t) round; ! stop; ++i)
+            {
+                juce::MemoryBlock current;
+                instance->getStateInformation (current);
+                instance->setStateInformation (states[i % 5].getData(), (int) states[i % 5].getSize());
+            }
+
+            stopped = true;
+        });
+
+        openWindow();
+        showWindow();
+        pump (150);
+        closeWindow();
+
+        // The host's state calls lock its message thread: keep it turning until the restorer is done.
+        stop = true;
+        while (! stopped)
+            pump (5);
+
+        restorer.join();
+        EXPECT_EQ (resizes.offThread, 0) << "round " << round;
+    }
+}
+
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
@@ -128,6 +261,10 @@ int main (int argc, char** argv)
                           .getChildFile ("quelto-vst3-home-" + juce::Uuid().toDashedString());
     home.createDirectory();
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+
+    // Without a window manager, Xvfb answers some of the framework's window requests with errors; Xlib's
+    // default handler would end the process.
+    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
 
     int result = 0;
     {
