@@ -1,9 +1,10 @@
 #include "processor/PresetManager.h"
 
+#include "processor/StateDocumentScan.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 namespace
 {
@@ -114,269 +115,10 @@ namespace
     }
 
     // A state document has three levels (the root, its preset elements and their name elements) and fifteen
-    // names (three tags, twelve attributes).
+    // names (three tags, twelve attributes). The bound on names leaves room for more preset elements and for
+    // attributes no parameter reads, and keeps the parser's pool of names cheap.
     constexpr int maxDocumentDepth = 3;
     constexpr int maxDocumentNames = 1024;
-
-    // The framework's parser descends once per open element, so a deep enough document overflows the stack,
-    // and it keeps every tag and attribute name in one sorted pool, where each new name costs time growing
-    // with the pool, so a document of many names takes time growing with the square of their number. Both
-    // are therefore bounded before the text is parsed. The walk reads the text the way that parser does:
-    // markup only where it sees markup (not in quoted values, comments, CDATA sections and processing
-    // instructions, the declaration among them), names after a gap following "<", comments between
-    // attributes, close tags that end at the first ">" whatever they name, and nothing after the root's end.
-    // What it cannot be sure to read alike it refuses: markup declarations, references other than the five
-    // named ones and numbered characters (the parser reads a reference it does not know as markup), and start
-    // tags that are not names with quoted values. A document the plug-in writes holds none of these.
-    class DocumentScan
-    {
-    public:
-        DocumentScan (const char* text, size_t length) noexcept : p (text), end (text + length) {}
-
-        // True when the root element ends within the depth and the count of names; false when it goes
-        // beyond either, or when the text is refused.
-        bool staysWithin (int maxDepth, int maxNames) noexcept
-        {
-            namesLeft = maxNames;
-
-            if (! skipMisc() || ! at ("<"))
-                return false;
-
-            // Each round reads a start tag and what follows it up to the next one; the depth counts the
-            // elements open around that start tag, and the tag itself.
-            for (int depth = 1; depth <= maxDepth; ++depth)
-            {
-                switch (readStartTag())
-                {
-                    case Tag::refused:  return false;
-                    case Tag::open:     break;
-                    case Tag::empty:
-                        if (--depth == 0)
-                            return true;
-                        break;
-                }
-
-                switch (readContent (depth))
-                {
-                    case Content::refused:    return false;
-                    case Content::rootEnded:  return true;
-                    case Content::startTag:   break;
-                }
-            }
-
-            return false;
-        }
-
-    private:
-        enum class Tag { open, empty, refused };
-        enum class Content { startTag, rootEnded, refused };
-
-        static bool isSpace (char c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-        static bool isNameChar (char c) noexcept
-        {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-                   || c == '_' || c == '-' || c == ':' || c == '.';
-        }
-
-        bool at (std::string_view s) const noexcept
-        {
-            return (size_t) (end - p) >= s.size() && std::string_view (p, s.size()) == s;
-        }
-
-        bool skipPast (std::string_view terminator) noexcept
-        {
-            const auto found = std::string_view (p, (size_t) (end - p)).find (terminator);
-
-            if (found == std::string_view::npos)
-                return false;
-
-            p += found + terminator.size();
-            return true;
-        }
-
-        // Blanks, comments and processing instructions, where the parser passes over them.
-        bool skipMisc() noexcept
-        {
-            for (;;)
-            {
-                while (p < end && isSpace (*p))
-                    ++p;
-
-                if (at ("<!--"))
-                {
-                    p += 4;
-                    if (! skipPast ("-->"))
-                        return false;
-                }
-                else if (at ("<?"))
-                {
-                    p += 2;
-                    if (! skipPast ("?>"))
-                        return false;
-                }
-                else
-                {
-                    return true;
-                }
-            }
-        }
-
-        bool skipName() noexcept
-        {
-            if (p == end || ! isNameChar (*p) || --namesLeft < 0)
-                return false;
-
-            while (p < end && isNameChar (*p))
-                ++p;
-
-            return true;
-        }
-
-        bool skipDigits (bool hex, int maxDigits) noexcept
-        {
-            const auto start = p;
-
-            while (p < end && p - start <= maxDigits
-                   && (hex ? juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (unsigned char) *p) >= 0
-                           : juce::CharacterFunctions::isDigit (*p)))
-                ++p;
-
-            return p > start && p - start <= maxDigits;
-        }
-
-        // Text up to the given character, or to the end.
-        bool skipCharactersUpTo (char stop) noexcept
-        {
-            while (p < end && *p != stop)
-            {
-                if (*p != '&')
-                    ++p;
-                else if (! skipReference())
-                    return false;
-            }
-
-            return true;
-        }
-
-        bool skipReference() noexcept
-        {
-            for (auto named : { std::string_view ("&amp;"), std::string_view ("&lt;"), std::string_view ("&gt;"),
-                                std::string_view ("&quot;"), std::string_view ("&apos;") })
-            {
-                if (at (named))
-                {
-                    p += named.size();
-                    return true;
-                }
-            }
-
-            if (at ("&#x") || at ("&#X"))
-            {
-                p += 3;
-                if (! skipDigits (true, 8))
-                    return false;
-            }
-            else if (at ("&#"))
-            {
-                p += 2;
-                if (! skipDigits (false, 12))
-                    return false;
-            }
-            else
-            {
-                return false;
-            }
-
-            if (! at (";"))
-                return false;
-
-            ++p;
-            return true;
-        }
-
-        // From the "<" of a start tag to past its end.
-        Tag readStartTag() noexcept
-        {
-            ++p;
-
-            if ((p == end || ! isNameChar (*p)) && ! skipMisc())
-                return Tag::refused;
-
-            if (! skipName())
-                return Tag::refused;
-
-            for (;;)
-            {
-                if (! skipMisc())
-                    return Tag::refused;
-
-                if (at ("/>"))
-                {
-                    p += 2;
-                    return Tag::empty;
-                }
-
-                if (at (">"))
-                {
-                    ++p;
-                    return Tag::open;
-                }
-
-                if (! skipName() || ! skipMisc() || ! at ("="))
-                    return Tag::refused;
-
-                ++p;
-
-                if (! skipMisc() || ! (at ("\"") || at ("'")))
-                    return Tag::refused;
-
-                const auto quote = *p++;
-
-                if (! skipCharactersUpTo (quote) || p == end)
-                    return Tag::refused;
-
-                ++p;
-            }
-        }
-
-        // From inside an element to the "<" of the next start tag, through the close tags on the way.
-        Content readContent (int& depth) noexcept
-        {
-            for (;;)
-            {
-                if (! skipMisc() || p == end)
-                    return Content::refused;
-
-                if (at ("</"))
-                {
-                    if (! skipPast (">"))
-                        return Content::refused;
-
-                    if (--depth == 0)
-                        return Content::rootEnded;
-                }
-                else if (at ("<![CDATA["))
-                {
-                    p += 9;
-                    if (! skipPast ("]]>"))
-                        return Content::refused;
-                }
-                else if (at ("<"))
-                {
-                    return Content::startTag;
-                }
-                else if (! skipCharactersUpTo ('<'))
-                {
-                    return Content::refused;
-                }
-            }
-        }
-
-        const char* p;
-        const char* const end;
-        int namesLeft = 0;
-    };
 
     // Out-of-range or non-numeric values from a document must not reach a parameter: a switch would keep
     // them as they are and write them back into the next state.
@@ -597,7 +339,7 @@ std::unique_ptr<juce::XmlElement> PresetManager::parseStateBlob (const void* dat
     const auto length = (size_t) (std::find (text, text + available, '\0') - text);
 
     if (! juce::CharPointer_UTF8::isValidString (text, available)
-        || ! DocumentScan (text, length).staysWithin (maxDocumentDepth, maxDocumentNames))
+        || ! StateDocumentScan (text, length).staysWithin (maxDocumentDepth, maxDocumentNames))
         return {};
 
     return juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);

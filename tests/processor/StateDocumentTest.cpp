@@ -230,6 +230,9 @@ TEST_F (StateDocumentTest, DataThatYieldsNoDocumentChangesNothing)
         { "not XML", blobFromText ("this is no document") },
         { "unclosed root", blobFromText ("<Quelto_StateInfo><Quelto_Preset/>") },
         { "zero byte inside", withByte (120, 0) },
+        // The framework's parser would never end.
+        { "text after an instruction", blobFromDocument ("<Quelto_Preset distorsion=\"0.5\"><preset_name name=\"x\"/>"
+                                                         "<?note?>text</Quelto_Preset>") },
         // Not UTF-8: the framework's parser would run past the end of the text.
         { "broken UTF-8 in a name", withByte (offsetOfName + 1, 0xc3) },
         { "lead byte at the end", blobFromBytes (std::string (defaultStateText) + "\xf0") },
