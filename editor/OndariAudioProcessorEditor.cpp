@@ -20,11 +20,6 @@ namespace
     constexpr ZoomSize zoomSizes[] = { { 457, 332 }, { 652, 474 }, { 848, 617 }, { 979, 712 }, { 1305, 949 } };
     const juce::StringArray zoomTexts { "70%", "100%", "130%", "150%", "200%" };
 
-    // Compared with the lower-cased typed name: the factory presets and the names the plug-in gives itself.
-    const juce::StringArray reservedNames { "con cuidado", "escalando", "llamando a casa", "muy simple",
-                                            juce::String::fromUTF8 ("sin se\xc3\xb1" "al"), "sube y baja",
-                                            "new", "nuevo", "init" };
-
     // The layout is single precision and truncates toward zero: the background art's frames are drawn for
     // exactly these pixels.
     int percentOf (int dimension, float percent)
@@ -382,7 +377,7 @@ void OndariAudioProcessorEditor::finishSaveAs()
     if (status == "cancel")
         return;
 
-    if (reservedNames.contains (namingDialog.getTypedNameLowerCase()))
+    if (! PresetManager::isNameAllowed (typedName))
     {
         showMessage ({ "Error", "No puedes guardar tu preset con este nombre" },
                      { "Error", "You can't save your preset with this name" });

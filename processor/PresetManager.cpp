@@ -1,5 +1,8 @@
 #include "processor/PresetManager.h"
 
+#include "processor/StateDocumentScan.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +14,16 @@ namespace
     // The characters a Windows file name cannot hold: removing them keeps every preset directly in the
     // folder and its file readable by the other builds.
     const juce::String charactersNotInFileNames ("\\/:*?\"<>|");
+
+    // The factory presets' names and the names the plug-in gives itself, compared in lower case.
+    const juce::StringArray reservedNames { "con cuidado", "escalando", "llamando a casa", "muy simple",
+                                            juce::String::fromUTF8 ("sin se\xc3\xb1" "al"), "sube y baja",
+                                            "new", "nuevo", "init" };
+
+    juce::String fileNameOf (const juce::String& presetName)
+    {
+        return presetName.removeCharacters (charactersNotInFileNames);
+    }
 
     juce::AudioProcessorParameterWithID* asParameterWithId (juce::AudioProcessorParameter* parameter)
     {
@@ -28,40 +41,84 @@ namespace
         return nullptr;
     }
 
-    // The framework's number reader overflows an int on an exponent of ten or more digits. Beyond four
-    // digits every exponent gives the same result (infinity or zero), so a longer one is cut to 9999.
-    double readNumber (const juce::String& attributeText)
+    // The framework's number reader keeps the exponent in an int: an exponent past the int range overflows it,
+    // and so can the exponent plus the count of integer digits beyond the 18 it keeps. Any other number is left
+    // to the framework as it stands. One that would overflow is handed over rewritten with its exponent worked
+    // out exactly and bounded, which the framework reads as it would read the original without the overflow:
+    // beyond its limits, zero or infinity.
+    double readNumber (const juce::String& text)
     {
-        const auto text = attributeText.trimStart();
-        const auto length = text.length();
-        auto isDigit = [&text] (int i) { return juce::CharacterFunctions::isDigit (text[i]); };
-        int i = 0;
+        auto p = text.getCharPointer().findEndOfWhitespace();
+        const auto negative = *p == '-';
 
-        if (i < length && (text[i] == '-' || text[i] == '+'))
-            ++i;
+        if (*p == '-' || *p == '+')
+            ++p;
 
-        for (bool pointFound = false; i < length && (isDigit (i) || (text[i] == '.' && ! pointFound)); ++i)
-            pointFound = pointFound || text[i] == '.';
+        const auto mantissa = p;
+        auto firstSignificant = p;
+        juce::int64 integerDigits = 0;   // leading zeros not counted
+        bool anyDigit = false, pointFound = false;
 
-        if (i < length && (text[i] == 'e' || text[i] == 'E'))
+        for (;; ++p)
         {
-            if (++i < length && (text[i] == '-' || text[i] == '+'))
-                ++i;
+            if (p.isDigit())
+            {
+                if (! pointFound && (integerDigits > 0 || *p != '0'))
+                {
+                    if (integerDigits == 0)
+                        firstSignificant = p;
 
-            while (i < length && text[i] == '0')
-                ++i;
+                    ++integerDigits;
+                }
 
-            const auto firstDigit = i;
-
-            while (i < length && isDigit (i))
-                ++i;
-
-            if (i - firstDigit > 4)
-                return (text.substring (0, firstDigit) + "9999" + text.substring (i)).getDoubleValue();
+                anyDigit = true;
+            }
+            else if (*p == '.' && ! pointFound)
+            {
+                pointFound = true;
+            }
+            else
+            {
+                break;
+            }
         }
 
-        return text.getDoubleValue();
+        if (! anyDigit || (*p != 'e' && *p != 'E'))
+            return text.getDoubleValue();
+
+        auto e = p + 1;
+        const auto negativeExponent = *e == '-';
+
+        if (*e == '-' || *e == '+')
+            ++e;
+
+        // Saturates far beyond any int and any count of digits a document can hold.
+        constexpr juce::int64 saturation = (juce::int64) 1 << 50;
+        juce::int64 exponent = 0;
+
+        for (; e.isDigit(); ++e)
+            exponent = juce::jmin (saturation, exponent * 10 + (juce::int64) (*e - '0'));
+
+        constexpr juce::int64 keptDigits = 18;
+        constexpr auto intMax = (juce::int64) std::numeric_limits<int>::max();
+        const auto extraExponent = juce::jmax ((juce::int64) 0, integerDigits - keptDigits);
+        const auto total = extraExponent + (negativeExponent ? -exponent : exponent);
+
+        if (exponent <= intMax && total <= intMax)
+            return text.getDoubleValue();
+
+        // The digits the framework keeps, and an exponent bounded well past its limits of about 308.
+        const auto digits = extraExponent > 0 ? juce::String (firstSignificant, (size_t) keptDigits)
+                                              : juce::String (mantissa, p);
+        const auto boundedTotal = juce::jlimit ((juce::int64) -999, (juce::int64) 999, total);
+        return ((negative ? "-" : "") + digits + "e" + juce::String (boundedTotal)).getDoubleValue();
     }
+
+    // A state document has three levels (the root, its preset elements and their name elements) and fifteen
+    // names (three tags, twelve attributes). The bound on names leaves room for more preset elements and for
+    // attributes no parameter reads, and keeps the parser's pool of names cheap.
+    constexpr int maxDocumentDepth = 3;
+    constexpr int maxDocumentNames = 1024;
 
     // Out-of-range or non-numeric values from a document must not reach a parameter: a switch would keep
     // them as they are and write them back into the next state.
@@ -163,12 +220,21 @@ bool PresetManager::loadPreset (int index)
     return true;
 }
 
+bool PresetManager::isNameAllowed (const juce::String& name)
+{
+    // A name of nothing but characters a file name cannot hold would be written as a file of no name, which
+    // the list never shows.
+    return ! reservedNames.contains (name.toLowerCase()) && fileNameOf (name).isNotEmpty();
+}
+
 bool PresetManager::savePresetAs (juce::String name)
 {
+    if (! isNameAllowed (name))
+        return false;
+
     const juce::ScopedLock scopedLock (lock);
 
-    const juce::File file (presetFolder + pathSeparator + name.removeCharacters (charactersNotInFileNames)
-                           + presetExtension);
+    const juce::File file (presetFolder + pathSeparator + fileNameOf (name) + presetExtension);
 
     // The file stores the name it is saved under, so that it reloads under that name.
     const auto previousName = currentName;
@@ -241,22 +307,17 @@ void PresetManager::readState (juce::XmlElement* element)
 
     currentName = nameElement->getStringAttribute ("name", "error");
 
-    const auto& parameters = processor.getParameters();
-
-    for (int i = 0; i < element->getNumAttributes(); ++i)
+    // Each parameter looks for its own attribute: the framework reaches an attribute by its index only by
+    // walking the list from the start, so going through the attributes by index would take time growing with
+    // the square of their number.
+    for (auto* parameter : processor.getParameters())
     {
-        const auto& attributeName = element->getAttributeName (i);
-        const auto value = toNormalisedValue (readNumber (element->getStringAttribute (attributeName)));
+        auto* withId = asParameterWithId (parameter);
 
-        for (auto* parameter : parameters)
+        if (withId != nullptr && element->hasAttribute (withId->paramID))
         {
-            auto* withId = asParameterWithId (parameter);
-
-            if (withId != nullptr && withId->paramID == attributeName)
-            {
-                parameter->setValueNotifyingHost (value);
-                break;
-            }
+            const auto value = readNumber (element->getStringAttribute (withId->paramID));
+            parameter->setValueNotifyingHost (toNormalisedValue (value));
         }
     }
 }
@@ -269,8 +330,16 @@ std::unique_ptr<juce::XmlElement> PresetManager::parseStateBlob (const void* dat
     const auto* bytes = static_cast<const char*> (data);
     const auto count = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
 
+    if (count <= 0)
+        return {};
+
     // The same text the reader takes: the bytes present up to the count, ending early at a zero byte.
-    if (count > 0 && ! juce::CharPointer_UTF8::isValidString (bytes + 8, juce::jmin (count, sizeInBytes - 8)))
+    const auto* text = bytes + 8;
+    const auto available = juce::jmin (count, sizeInBytes - 8);
+    const auto length = (size_t) (std::find (text, text + available, '\0') - text);
+
+    if (! juce::CharPointer_UTF8::isValidString (text, available)
+        || ! StateDocumentScan (text, length).staysWithin (maxDocumentDepth, maxDocumentNames))
         return {};
 
     return juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);

@@ -24,8 +24,12 @@ public:
     // Sets the state from the file at the list's index. Returns false, and changes nothing, when the entry
     // is missing or the file holds no state blob.
     bool loadPreset (int index);
+    // Whether a preset may be saved under this name: not a reserved name in any capitals, and something left
+    // for a file name once the characters a file name cannot hold are removed.
+    static bool isNameAllowed (const juce::String& name);
     // Writes the state under the given name and makes that file current. Returns false, and changes
-    // nothing, when the file could not be written completely; an existing file of that name stays intact.
+    // nothing, when the name is not allowed or the file could not be written completely; an existing file
+    // of that name stays intact.
     bool savePresetAs (juce::String name);
     // Writes the state over the current file. Returns false, and changes nothing, when there is no current
     // file or the write failed; the old file then stays intact.
@@ -36,7 +40,8 @@ public:
     void readState (juce::XmlElement* element);
 
     // The document of a state blob, or nothing when the data holds none. Text that is not valid UTF-8 holds
-    // none: the framework's parser would read past its end.
+    // none: the framework's parser would read past its end. Nor does a document nested deeper than a state
+    // document, or holding far more names: the parser would overflow the stack, or take minutes.
     static std::unique_ptr<juce::XmlElement> parseStateBlob (const void* data, int sizeInBytes);
 
     // Held by the processor's state restore so that a whole document is read as one step.

@@ -154,11 +154,20 @@ TEST_F (EditorPresetTest, SaveAsRefusesAnEmptyOrReservedName)
 
     for (const auto& c : { Case { "", false, emptySpanish },
                            Case { "", true, emptyEnglish },
-                           Case { "INIT", false, reservedSpanish },
+                           // Every reserved name, in any capitals.
+                           Case { "Con Cuidado", false, reservedSpanish },
+                           Case { "ESCALANDO", true, reservedEnglish },
+                           Case { "llamando A CASA", false, reservedSpanish },
+                           Case { "Muy SIMPLE", true, reservedEnglish },
                            Case { juce::String::fromUTF8 ("Sin Se\xc3\xb1" "al"), true, reservedEnglish },
-                           Case { "Nuevo", false, reservedSpanish },
+                           Case { "sUBE y bAJA", false, reservedSpanish },
                            Case { "New", true, reservedEnglish },
-                           Case { "llamando A CASA", false, reservedSpanish } })
+                           Case { "Nuevo", false, reservedSpanish },
+                           Case { "INIT", false, reservedSpanish },
+                           // Nothing left for a file name once what a file name cannot hold is removed.
+                           Case { "???", false, reservedSpanish },
+                           Case { "<>", true, reservedEnglish },
+                           Case { "/", false, reservedSpanish } })
     {
         SCOPED_TRACE ("name \"" + c.name + "\"");
         setParameter (ParameterIds::skin, c.english ? 1.0f : 0.0f);

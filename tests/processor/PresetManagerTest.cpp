@@ -274,6 +274,19 @@ TEST_F (PresetManagerTest, FileNamesLoseWhatAWindowsFileNameCannotHold)
     EXPECT_GE (indexOf ("..up"), 0);
 }
 
+TEST_F (PresetManagerTest, SaveAsRefusesAReservedNameOrOneWithNothingLeftForAFileName)
+{
+    makeProcessor();
+    ASSERT_TRUE (presets().savePresetAs ("Lead"));
+    const auto before = snapshot();
+
+    for (auto* name : { "???", "<>", "/", "\\:*|\"", "NuEvo", "init" })
+    {
+        EXPECT_FALSE (presets().savePresetAs (name)) << name;
+        EXPECT_TRUE (snapshot() == before) << name;
+    }
+}
+
 TEST_F (PresetManagerTest, SaveAsUnderAnExistingNameReplacesThatFile)
 {
     makeProcessor();
@@ -347,9 +360,11 @@ TEST_F (PresetManagerTest, SavesOnAFullDiskFailAndKeepTheOldFileIntact)
     ASSERT_TRUE (presets().savePresetAs ("Lead"));
     const auto lead = folder.getChildFile ("Lead.qto");
     const auto leadBytes = contentOf (lead);
-    ASSERT_EQ (leadBytes.getSize(), 347u);
+    ASSERT_EQ (leadBytes, state());
 
+    // A save that went through would change the file.
     setValue (ParameterIds::distorsion, 0.9f);
+    ASSERT_NE (state(), leadBytes);
     const auto before = snapshot();
     bool saveAsOver = true, saveAsNew = true, save = true;
     {
@@ -383,13 +398,21 @@ TEST_F (PresetManagerTest, ALoadThatFailsChangesNothing)
 {
     makeProcessor();
     ASSERT_TRUE (presets().savePresetAs ("Good"));
-    for (auto* name : { "Garbage", "Empty", "NotXml", "Gone", "Folder" })
+    for (auto* name : { "Garbage", "Empty", "NotXml", "Deep", "Gone", "Folder" })
         ASSERT_TRUE (presets().savePresetAs (name));
 
     ASSERT_TRUE (folder.getChildFile ("Garbage.qto").replaceWithText ("random garbage, not a state"));
     ASSERT_TRUE (folder.getChildFile ("Empty.qto").replaceWithData ("", 0));
     const char notXml[] = "VC2!\x05\0\0\0hello";
     ASSERT_TRUE (folder.getChildFile ("NotXml.qto").replaceWithData (notXml, sizeof (notXml)));
+    // Nested far deeper than a state: the framework's parser would overflow the stack.
+    const auto deep = "<Quelto_StateInfo>" + juce::String::repeatedString ("<a>", 100000) + "</Quelto_StateInfo>";
+    juce::MemoryOutputStream deepBlob;
+    deepBlob.write ("VC2!", 4);
+    deepBlob.writeInt ((int) deep.getNumBytesAsUTF8());
+    deepBlob << deep;
+    deepBlob.writeByte (0);
+    ASSERT_TRUE (folder.getChildFile ("Deep.qto").replaceWithData (deepBlob.getData(), deepBlob.getDataSize()));
     ASSERT_TRUE (folder.getChildFile ("Gone.qto").deleteFile());
     ASSERT_TRUE (folder.getChildFile ("Folder.qto").deleteFile());
     ASSERT_TRUE (folder.getChildFile ("Folder.qto").createDirectory());
@@ -398,7 +421,7 @@ TEST_F (PresetManagerTest, ALoadThatFailsChangesNothing)
     setValue (ParameterIds::velocidad, 0.7f);
     const auto before = snapshot();
 
-    for (auto* name : { "Garbage", "Empty", "NotXml", "Gone", "Folder" })
+    for (auto* name : { "Garbage", "Empty", "NotXml", "Deep", "Gone", "Folder" })
     {
         const auto index = indexOf (name);
         ASSERT_GE (index, 0) << name;

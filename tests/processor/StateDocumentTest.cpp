@@ -230,6 +230,9 @@ TEST_F (StateDocumentTest, DataThatYieldsNoDocumentChangesNothing)
         { "not XML", blobFromText ("this is no document") },
         { "unclosed root", blobFromText ("<Quelto_StateInfo><Quelto_Preset/>") },
         { "zero byte inside", withByte (120, 0) },
+        // The framework's parser would never end.
+        { "text after an instruction", blobFromDocument ("<Quelto_Preset distorsion=\"0.5\"><preset_name name=\"x\"/>"
+                                                         "<?note?>text</Quelto_Preset>") },
         // Not UTF-8: the framework's parser would run past the end of the text.
         { "broken UTF-8 in a name", withByte (offsetOfName + 1, 0xc3) },
         { "lead byte at the end", blobFromBytes (std::string (defaultStateText) + "\xf0") },
@@ -307,6 +310,126 @@ TEST_F (StateDocumentTest, OutOfRangeAndNonNumericValuesEndWithinTheRange)
         // A switch keeps what it is given, so the value must have been limited before it got there.
         EXPECT_EQ (value (ParameterIds::lfoboton), c.expected) << c.text;
     }
+}
+
+TEST_F (StateDocumentTest, LongNumbersAreReadAsTheFrameworkReadsThem)
+{
+    // Every integer digit counts: 25 followed by 20 000 zeros, times ten to the -20 002nd, is 0.25.
+    const auto zeros = juce::String::repeatedString ("0", 20000);
+    struct Case { juce::String text; float expected; };
+    const Case cases[] { { "1" + zeros + "e-20001", 0.1f }, { "25" + zeros + "e-20002", 0.25f },
+                         { " +5" + zeros + ".5e-20001", 0.5f },
+                         // Exponents past the range of the framework's int, alone or with the digits' scale.
+                         { "1" + zeros + "e-99999999999", 0.0f }, { "1" + zeros + "e2147483000", 1.0f },
+                         { "-1" + zeros + "e2147483000", 0.0f } };
+
+    for (const auto& c : cases)
+    {
+        juce::String attributes;
+        for (auto* id : allIds)
+            attributes << " " << id << "=\"" << c.text << "\"";
+
+        restore (blobFromDocument ("<Quelto_Preset" + attributes + "><preset_name name=\"x\"/></Quelto_Preset>"));
+
+        const auto shown = c.text.substring (0, 12) + "..." + c.text.getLastCharacters (12);
+        EXPECT_FLOAT_EQ (value (ParameterIds::distorsion), c.expected) << shown;
+        EXPECT_EQ (value (ParameterIds::lfoboton), c.expected) << shown;
+    }
+}
+
+TEST_F (StateDocumentTest, AStateOfLongNumbersRestoresItsValues)
+{
+    changeEverything();
+    const auto saved = state();
+
+    // Each value, and one attribute no parameter reads, followed by 100 000 zeros that change nothing.
+    auto document = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
+    auto* preset = document->getChildByName ("Quelto_Preset");
+    preset->setAttribute ("unknown", 0.5);
+    const auto zeros = juce::String::repeatedString ("0", 100000);
+
+    for (int i = 0; i < preset->getNumAttributes(); ++i)
+        preset->setAttribute (preset->getAttributeName (i), preset->getAttributeValue (i) + zeros);
+
+    OndariAudioProcessor other;
+    juce::MemoryBlock stretched;
+    juce::AudioProcessor::copyXmlToBinary (*document, stretched);
+    ASSERT_GT (stretched.getSize(), 1200000u);
+    other.setStateInformation (stretched.getData(), (int) stretched.getSize());
+
+    EXPECT_EQ (stateOf (other), saved);
+}
+
+TEST_F (StateDocumentTest, DocumentsNestedDeeperThanAStateAreIgnored)
+{
+    changeEverything();
+    const auto before = state();
+
+    // Each would set "distorsion" and the name, were it read.
+    const juce::String preset ("<Quelto_Preset distorsion=\"0.5\">");
+    const juce::String name ("<preset_name name=\"Deep\"");
+    const juce::String end ("</preset_name></Quelto_Preset>");
+    const int levels = 100000;
+
+    const std::vector<std::pair<const char*, juce::String>> cases {
+        { "one level more", preset + name + "><x/>" + end },
+        { "100 000 levels", preset + name + ">" + juce::String::repeatedString ("<x>", levels)
+                                + juce::String::repeatedString ("</x>", levels) + end },
+        // Markup that would hide an element from a walk that reads it too simply.
+        { "empty-tag end in a value", preset + "<preset_name name=\"/>\"><x/>" + end },
+        { "comment opened in a value",
+          "<Quelto_Preset note=\"<!--\" distorsion=\"0.5\">" + name + "><x note=\"-->\"/>" + end },
+        { "quotes in text", preset + name + ">it's<x/>'" + end },
+        { "gap after the bracket", preset + name + ">< <!-- gap --> x/>" + end },
+        // The framework parses a reference it does not know as markup.
+        { "element in a reference", preset + name + ">&<x/>;" + end },
+    };
+
+    for (const auto& [label, rootContent] : cases)
+    {
+        restore (blobFromDocument (rootContent));
+        EXPECT_EQ (state(), before) << label;
+        EXPECT_EQ (presets().getCurrentPresetName(), "Changed") << label;
+    }
+}
+
+TEST_F (StateDocumentTest, MarkupOutsideTheElementsIsNoNesting)
+{
+    const juce::String deep ("<a><b><c><d><e>");
+    const juce::String text (defaultStateText);
+
+    struct Case { const char* label; juce::String text; juce::String name; };
+    const Case cases[] {
+        { "quoted value", text.replace ("name=\"Init\"", "name='" + deep + "'"), deep },
+        { "comment", text.replace ("<preset_name", "<!-- " + deep + " --><preset_name"), "Init" },
+        { "CDATA section", text.replace ("<preset_name", "<![CDATA[" + deep + "]]><preset_name"), "Init" },
+        { "processing instruction", text.replace ("<preset_name", "<?note " + deep + "?><preset_name"), "Init" },
+        { "declaration", text.replace ("encoding=\"UTF-8\"", "encoding=\"UTF-8\" note=\"" + deep + "\""), "Init" },
+    };
+
+    for (const auto& c : cases)
+    {
+        changeEverything();
+        restore (blobFromText (c.text));
+
+        EXPECT_EQ (presets().getCurrentPresetName(), c.name) << c.label;
+        for (auto* p : processor->getParameters())
+            EXPECT_EQ (p->getValue(), p->getDefaultValue()) << c.label << " " << p->getName (32);
+    }
+}
+
+TEST_F (StateDocumentTest, DocumentsOfFarMoreNamesThanAStateAreIgnored)
+{
+    changeEverything();
+    const auto before = state();
+
+    juce::String attributes;
+    for (int i = 0; i < 2000; ++i)
+        attributes << " a" << i << "=\"1\"";
+
+    restore (blobFromDocument ("<Quelto_Preset distorsion=\"0.5\"" + attributes
+                               + "><preset_name name=\"Many\"/></Quelto_Preset>"));
+    EXPECT_EQ (state(), before);
 }
 
 TEST_F (StateDocumentTest, RandomBytesNeverCrashAndChangeNothingUnlessTheyParse)
