@@ -8,10 +8,14 @@ namespace
     bool isDigit (char c) noexcept { return c >= '0' && c <= '9'; }
     bool isHexDigit (char c) noexcept { return isDigit (c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+    bool isNameStart (char c) noexcept
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+    }
+
     bool isNameChar (char c) noexcept
     {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit (c) || c == '_' || c == '-' || c == ':'
-               || c == '.';
+        return isNameStart (c) || isDigit (c) || c == '-' || c == '.';
     }
 }
 
@@ -98,9 +102,11 @@ bool StateDocumentScan::skipMisc() noexcept
     }
 }
 
+// The framework's parser takes a name that starts with a digit, a hyphen or a point, which no XML name does,
+// and then fails its own check on it: such a document is none of ours.
 bool StateDocumentScan::skipName() noexcept
 {
-    if (p == end || ! isNameChar (*p) || --namesLeft < 0)
+    if (p == end || ! isNameStart (*p) || --namesLeft < 0)
         return false;
 
     while (p < end && isNameChar (*p))

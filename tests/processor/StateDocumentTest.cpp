@@ -233,6 +233,9 @@ TEST_F (StateDocumentTest, DataThatYieldsNoDocumentChangesNothing)
         // The framework's parser would never end.
         { "text after an instruction", blobFromDocument ("<Quelto_Preset distorsion=\"0.5\"><preset_name name=\"x\"/>"
                                                          "<?note?>text</Quelto_Preset>") },
+        // No XML name starts with a digit; the framework's parser takes it and then fails its own check.
+        { "name starting with a digit", blobFromDocument ("<Quelto_Preset 9x=\"1\" distorsion=\"0.5\">"
+                                                          "<preset_name name=\"x\"/></Quelto_Preset>") },
         // Not UTF-8: the framework's parser would run past the end of the text.
         { "broken UTF-8 in a name", withByte (offsetOfName + 1, 0xc3) },
         { "lead byte at the end", blobFromBytes (std::string (defaultStateText) + "\xf0") },

@@ -115,6 +115,25 @@ std::vector<MalformedState> malformedStates()
                                "2.5", "abc", "", "0x10", " 0.5 ", "1e5000" })
         states.push_back ({ "every parameter at \"" + juce::String (value) + "\"", framed (document (presetElement (everyParameterAt (value)))) });
 
+    // Documents whose size, not their values, is the threat: numbers of many digits, elements nested far
+    // deeper than a state's three levels, far more names than a state holds, and a processing instruction
+    // followed by text inside an element, on which the framework's parser never returns.
+    const auto zeros = juce::String::repeatedString ("0", 20000);
+    states.push_back ({ "a long mantissa with a long negative exponent",
+                        framed (document (presetElement (" volumen=\"1" + zeros + "e-20001\""))) });
+    states.push_back ({ "an unknown attribute of 160 000 digits",
+                        framed (document (presetElement (everyParameterAt ("0.5") + " extra=\"1"
+                                                         + juce::String::repeatedString ("0", 160000) + "\""))) });
+    states.push_back ({ "100 000 nested elements",
+                        framed (document (presetElement (everyParameterAt ("1"), juce::String::repeatedString ("<x>", 100000)
+                                                                               + juce::String::repeatedString ("</x>", 100000)))) });
+    juce::String manyNames;
+    for (int i = 0; i < 5000; ++i)
+        manyNames << " a" << i << "=\"1\"";
+    states.push_back ({ "5000 attributes", framed (document (presetElement (everyParameterAt ("1") + manyNames))) });
+    states.push_back ({ "an instruction followed by text", framed (document (presetElement (everyParameterAt ("1"),
+                                                                                             "<?x?>text<preset_name name=\"Fuzz\"/>"))) });
+
     juce::Random random (1);
     juce::MemoryBlock noise (256);
     random.fillBitsRandomly (noise.getData(), noise.getSize());
