@@ -10,10 +10,11 @@
 //
 // Needs a display: run it under Xvfb (the window goes on the desktop, where its first paint happens).
 
+#include "bench/TemporaryHome.h"
+#include "editor/EditorPictures.h"
 #include "editor/OndariAudioProcessorEditor.h"
 #include "processor/OndariAudioProcessor.h"
 
-#include <BinaryData.h>
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 
@@ -26,36 +27,9 @@
 
 namespace
 {
-    struct Resource
-    {
-        std::string name;
-        const char* data;
-        int size;
-    };
+    using Resource = EditorPictures::CompiledInPicture;
 
-    const std::vector<Resource>& pictureResources()
-    {
-        static const auto list = []
-        {
-            std::vector<Resource> found;
-
-            for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
-            {
-                const auto* name = BinaryData::namedResourceList[i];
-
-                if (juce::String (BinaryData::getNamedResourceOriginalFilename (name)).endsWithIgnoreCase (".png"))
-                {
-                    int size = 0;
-                    const auto* data = BinaryData::getNamedResource (name, size);
-                    found.push_back ({ name, data, size });
-                }
-            }
-
-            return found;
-        }();
-
-        return list;
-    }
+    const std::vector<Resource>& pictureResources() { return EditorPictures::getCompiledInPictures(); }
 
     double statusMegabytes (const char* field)
     {
@@ -208,16 +182,6 @@ namespace
         std::fflush (stdout);
     }
 
-    // A processor touches the preset folder under the user's Documents: keep the benchmark away from the real one.
-    juce::File makeTemporaryHome()
-    {
-        auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                        .getNonexistentChildFile ("quelto-bench-home", {}, false);
-        home.createDirectory();
-        setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-        unsetenv ("XDG_CONFIG_HOME");
-        return home;
-    }
 }
 
 int main (int argc, char** argv)
@@ -256,7 +220,7 @@ int main (int argc, char** argv)
                     ->Unit (benchmark::kMillisecond)->UseRealTime();
 
             for (const auto& resource : pictureResources())
-                benchmark::RegisterBenchmark (("decode/" + resource.name).c_str(),
+                benchmark::RegisterBenchmark ((std::string ("decode/") + resource.name).c_str(),
                                               [&resource] (benchmark::State& state) { benchmarkDecode (state, resource); })
                     ->Unit (benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // its floor (the work the processing itself makes unavoidable, each piece timed alone and summed) and to a
 // chain built from the framework's stock processors. Prints a summary after the Google Benchmark table.
 
+#include "bench/TemporaryHome.h"
 #include "processor/OndariAudioProcessor.h"
 #include "processor/ParameterIds.h"
 #include "processor/dsp/DistortionCurves.h"
@@ -483,17 +484,6 @@ namespace
     {
         benchmark::RegisterBenchmark (name.c_str(), std::forward<Function> (function))
             ->ComputeStatistics ("min", [] (const std::vector<double>& v) { return *std::min_element (v.begin(), v.end()); });
-    }
-
-    // A processor touches the preset folder under the user's Documents: keep the benchmark away from the real one.
-    juce::File makeTemporaryHome()
-    {
-        auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                        .getNonexistentChildFile ("quelto-bench-home", {}, false);
-        home.createDirectory();
-        setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-        unsetenv ("XDG_CONFIG_HOME");
-        return home;
     }
 }
 

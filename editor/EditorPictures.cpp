@@ -56,25 +56,42 @@ namespace
     }
 }
 
+const std::vector<EditorPictures::CompiledInPicture>& EditorPictures::getCompiledInPictures()
+{
+    static const auto list = []
+    {
+        std::vector<CompiledInPicture> found;
+
+        for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
+        {
+            const auto* name = BinaryData::namedResourceList[i];
+
+            if (juce::String (BinaryData::getNamedResourceOriginalFilename (name)).endsWithIgnoreCase (".png"))
+            {
+                int size = 0;
+                const auto* data = BinaryData::getNamedResource (name, size);
+                found.push_back ({ name, data, size });
+            }
+        }
+
+        return found;
+    }();
+
+    return list;
+}
+
 EditorPictures::EditorPictures()
 {
     std::vector<Picture> toDecode;
 
-    for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
+    for (const auto& resource : getCompiledInPictures())
     {
-        const auto* name = BinaryData::namedResourceList[i];
-
-        if (! juce::String (BinaryData::getNamedResourceOriginalFilename (name)).endsWithIgnoreCase (".png"))
-            continue;
-
-        int size = 0;
-        const auto* data = BinaryData::getNamedResource (name, size);
-        auto cached = juce::ImageCache::getFromHashCode (cacheKeyFor (data));
+        auto cached = juce::ImageCache::getFromHashCode (cacheKeyFor (resource.data));
 
         if (cached.isValid())
             pictures.add (cached);
         else
-            toDecode.push_back ({ data, size, numPixelsOf (data, size), {} });
+            toDecode.push_back ({ resource.data, resource.size, numPixelsOf (resource.data, resource.size), {} });
     }
 
     // Largest first: the knob filmstrip alone is a fifth of the work, so it must not start last.

@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <vector>
+
 // The window's compiled-in pictures, decoded all at once into the framework's image cache so that the
 // look-and-feels, panels and overlays find them there when they ask for them. Decoding them one after the
 // other as each part is made is most of the window's opening time; here the pictures are spread over the
@@ -12,6 +14,16 @@
 class EditorPictures
 {
 public:
+    struct CompiledInPicture
+    {
+        const char* name;
+        const char* data;
+        int size;
+    };
+
+    // Every PNG compiled into the plug-in, in the order of the binary data's list.
+    static const std::vector<CompiledInPicture>& getCompiledInPictures();
+
     EditorPictures();
 
     // One per compiled-in picture, each the very image that juce::ImageCache::getFromMemory hands out.

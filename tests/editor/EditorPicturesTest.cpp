@@ -1,6 +1,5 @@
 #include "editor/EditorPictures.h"
 
-#include <BinaryData.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,32 +7,6 @@
 
 namespace
 {
-    struct Resource
-    {
-        const char* name;
-        const char* data;
-        int size;
-    };
-
-    std::vector<Resource> pictureResources()
-    {
-        std::vector<Resource> found;
-
-        for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
-        {
-            const auto* name = BinaryData::namedResourceList[i];
-
-            if (juce::String (BinaryData::getNamedResourceOriginalFilename (name)).endsWithIgnoreCase (".png"))
-            {
-                int size = 0;
-                const auto* data = BinaryData::getNamedResource (name, size);
-                found.push_back ({ name, data, size });
-            }
-        }
-
-        return found;
-    }
-
     bool holds (const EditorPictures& pictures, const juce::Image& image)
     {
         for (const auto& picture : pictures.getPictures())
@@ -66,7 +39,7 @@ TEST (EditorPictures, FillTheCacheWithEveryPictureAsTheFrameworkDecodesIt)
 {
     juce::ImageCache::releaseUnusedImages();
     const EditorPictures pictures;
-    const auto resources = pictureResources();
+    const auto& resources = EditorPictures::getCompiledInPictures();
     EXPECT_EQ (pictures.getPictures().size(), (int) resources.size());
 
     for (const auto& resource : resources)

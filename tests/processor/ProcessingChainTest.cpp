@@ -100,6 +100,15 @@ TEST_F (ProcessingChainTest, ChannelsGlideIndependently)
 
 namespace
 {
+    juce::AudioBuffer<float> stereoNoise (juce::Random& random, int numSamples)
+    {
+        juce::AudioBuffer<float> buffer (2, numSamples);
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < numSamples; ++i)
+                buffer.setSample (channel, i, 0.9f * (random.nextFloat() * 2.0f - 1.0f));
+        return buffer;
+    }
+
     // The chain wired by hand from the same DSP blocks, in the order processBlock runs them: the processor
     // must match it bit for bit.
     struct HandWiredChain
@@ -205,10 +214,7 @@ TEST_P (ProcessingChainStagesTest, StagesRunInTheirOrderThroughTheirBlocks)
 
     for (int numSamples : { defaultBlockSize, 200, defaultBlockSize })
     {
-        juce::AudioBuffer<float> buffer (2, numSamples);
-        for (int channel = 0; channel < 2; ++channel)
-            for (int i = 0; i < numSamples; ++i)
-                buffer.setSample (channel, i, 0.9f * (random.nextFloat() * 2.0f - 1.0f));
+        auto buffer = stereoNoise (random, numSamples);
         juce::AudioBuffer<float> expected;
         expected.makeCopyOf (buffer);
 
@@ -275,10 +281,7 @@ TEST_P (ProcessingChainLongBlockTest, BlockLongerThanPreparedGivesWhatItsPrepare
 
     for (int numSamples : { 16384, 1000 })
     {
-        juce::AudioBuffer<float> buffer (2, numSamples);
-        for (int channel = 0; channel < 2; ++channel)
-            for (int i = 0; i < numSamples; ++i)
-                buffer.setSample (channel, i, 0.9f * (random.nextFloat() * 2.0f - 1.0f));
+        auto buffer = stereoNoise (random, numSamples);
         juce::AudioBuffer<float> expected;
         expected.makeCopyOf (buffer);
 
